@@ -1,0 +1,62 @@
+#pragma once
+
+// Everything that differs between operating systems lives behind this header:
+// PlatformPosix.cpp for Linux and macOS, PlatformWindows.cpp for Windows.
+
+#include "common/Error.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvantis::platform {
+
+enum class PlatformError {
+    openerMissing,
+    openerFailed,
+    fileOpen,
+    fileWrite,
+    fileSync,
+    fileReplace,
+};
+
+std::string_view describe(PlatformError code);
+
+template <class T>
+using PlatformResult = Result<T, PlatformError>;
+
+// The variable's value, or nothing when it is unset.
+std::optional<std::string> environment(const char* name);
+
+// The per-user configuration folder; empty when it cannot be determined.
+std::filesystem::path configHome();
+
+std::filesystem::path tempDir();
+
+// The running executable's own path; empty when it cannot be determined.
+std::filesystem::path executablePath();
+
+// Creates the folder and its missing parents (0755 where modes exist).
+bool makeDirectories(const std::filesystem::path& folder);
+
+// Asks the desktop to open the URL with the user's default handler.
+PlatformResult<void> openBrowser(const std::string& url);
+
+// Tells the user something and waits until they have seen it.
+void messageBox(const std::string& caption, const std::string& text);
+
+// Creates or truncates the file (0644), writes every byte and waits until the
+// bytes are on the disk, so that a later rename cannot expose a short file.
+PlatformResult<void> writeFileDurably(const std::filesystem::path& file, std::span<const char> bytes);
+
+// Renames `from` over `to` in one step: a reader sees the old file or the
+// new one, never neither.
+PlatformResult<void> replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Whether SO_REUSEADDR only lets a restarted server skip TIME_WAIT (POSIX),
+// rather than letting a second listener share a live port (Windows).
+bool addressReuseIsExclusive();
+
+}  // namespace corvantis::platform

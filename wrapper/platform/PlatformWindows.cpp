@@ -1,0 +1,202 @@
+#include "platform/Platform.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace corvantis::platform {
+namespace {
+
+std::wstring widen(std::string_view text) {
+    if (text.empty()) return {};
+    int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::string narrow(std::wstring_view text) {
+    if (text.empty()) return {};
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::string systemText(DWORD err) {
+    wchar_t* buffer = nullptr;
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, err, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string text = length ? narrow(std::wstring_view(buffer, length)) : "error " + std::to_string(err);
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+std::optional<std::wstring> wideEnvironment(const wchar_t* name) {
+    DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+    if (size == 0) return std::nullopt;
+    std::wstring value(size, L'\0');
+    DWORD got = GetEnvironmentVariableW(name, value.data(), size);
+    value.resize(got);
+    return value;
+}
+
+// A UTF-16 copy that can be handed to the API, or none: a text holding a NUL
+// would be cut short silently, so it is not passed at all.
+struct WideArg {
+    std::wstring text;
+    bool usable;
+    const wchar_t* get() const { return usable ? text.c_str() : nullptr; }
+};
+
+WideArg wideArg(const std::string& text) {
+    return {widen(text), text.find('\0') == std::string::npos};
+}
+
+// Both are loaded by name on first use, so the launcher starts even where a
+// stripped-down system lacks the shell or the window manager's DLL.
+template <class Fn>
+Fn lateBound(const wchar_t* library, const char* name) {
+    HMODULE module = LoadLibraryW(library);
+    if (!module) return nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+using ShellExecuteWFn = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+using MessageBoxWFn = int(WINAPI*)(HWND, LPCWSTR, LPCWSTR, UINT);
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (valid()) CloseHandle(handle_);
+    }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    bool close() {
+        HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+}  // namespace
+
+std::string_view describe(PlatformError code) {
+    switch (code) {
+        case PlatformError::openerMissing: return "the Windows shell is not available";
+        case PlatformError::openerFailed: return "the Windows shell could not open the address";
+        case PlatformError::fileOpen: return "cannot create file";
+        case PlatformError::fileWrite: return "cannot write file";
+        case PlatformError::fileSync: return "cannot flush file to disk";
+        case PlatformError::fileReplace: return "cannot replace file";
+    }
+    return "platform error";
+}
+
+std::optional<std::string> environment(const char* name) {
+    auto value = wideEnvironment(widen(name).c_str());
+    if (!value) return std::nullopt;
+    return narrow(*value);
+}
+
+std::filesystem::path configHome() {
+    auto appData = wideEnvironment(L"APPDATA");
+    if (!appData || appData->empty()) return {};
+    return std::filesystem::path(*appData);
+}
+
+std::filesystem::path tempDir() {
+    wchar_t buffer[MAX_PATH + 1];
+    DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
+    if (length == 0 || length > MAX_PATH) return ".";
+    return std::filesystem::path(std::wstring(buffer, length));
+}
+
+std::filesystem::path executablePath() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    while (true) {
+        DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return std::filesystem::path(buffer);
+        }
+        if (buffer.size() > 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+bool makeDirectories(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return std::filesystem::is_directory(folder, ec);
+}
+
+PlatformResult<void> openBrowser(const std::string& url) {
+    static auto shellExecute = lateBound<ShellExecuteWFn>(L"shell32.dll", "ShellExecuteW");
+    if (!shellExecute) return fail(PlatformError::openerMissing);
+    auto target = wideArg(url);
+    auto result = shellExecute(nullptr, L"open", target.get(), nullptr, nullptr, SW_SHOWNORMAL);
+    auto code = reinterpret_cast<INT_PTR>(result);
+    if (code > 32) return {};
+    return fail(PlatformError::openerFailed, "ShellExecuteW returned " + std::to_string(code));
+}
+
+void messageBox(const std::string& caption, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    static auto showBox = lateBound<MessageBoxWFn>(L"user32.dll", "MessageBoxW");
+    if (!showBox) return;
+    auto wideText = wideArg(text);
+    auto wideCaption = wideArg(caption);
+    showBox(nullptr, wideText.get(), wideCaption.get(), MB_ICONINFORMATION);
+}
+
+PlatformResult<void> writeFileDurably(const std::filesystem::path& file, std::span<const char> bytes) {
+    FileHandle handle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) return fail(PlatformError::fileOpen, file.string() + ": " + systemText(GetLastError()));
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
+        DWORD done = 0;
+        if (!WriteFile(handle.get(), bytes.data() + written, chunk, &done, nullptr) || done == 0)
+            return fail(PlatformError::fileWrite, file.string() + ": " + systemText(GetLastError()));
+        written += done;
+    }
+    if (!FlushFileBuffers(handle.get()))
+        return fail(PlatformError::fileSync, file.string() + ": " + systemText(GetLastError()));
+    if (!handle.close()) return fail(PlatformError::fileWrite, file.string() + ": " + systemText(GetLastError()));
+    return {};
+}
+
+PlatformResult<void> replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Virus scanners and indexers open fresh files for a moment; a rename
+    // that lands in that moment fails with a sharing error, so try again.
+    DWORD err = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+        err = GetLastError();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return fail(PlatformError::fileReplace, to.string() + ": " + systemText(err));
+}
+
+bool addressReuseIsExclusive() { return false; }
+
+}  // namespace corvantis::platform

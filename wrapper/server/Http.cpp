@@ -1,0 +1,54 @@
+#include "server/Http.hpp"
+
+namespace corvantis {
+namespace {
+
+template <class Body>
+Reply finish(const Request& request, http::response<Body>&& response) {
+    response.version(request.version());
+    response.keep_alive(request.keep_alive());
+    response.set(http::field::server, "Corvantis");
+    if (response.result() != http::status::no_content) response.prepare_payload();
+    // A HEAD answer announces the length of the body it leaves out.
+    if (request.method() == http::verb::head) response.body() = {};
+    return Reply(std::move(response));
+}
+
+}  // namespace
+
+std::string_view requestPath(std::string_view target) {
+    auto end = target.find_first_of("?#");
+    return target.substr(0, end);
+}
+
+Reply textReply(const Request& request, http::status status, std::string_view message) {
+    http::response<http::string_body> response(status, request.version());
+    response.set(http::field::content_type, plainText);
+    response.body().reserve(message.size() + 1);
+    response.body().append(message);
+    response.body().push_back('\n');
+    return finish(request, std::move(response));
+}
+
+Reply emptyReply(const Request& request, http::status status) {
+    http::response<http::empty_body> response(status, request.version());
+    return finish(request, std::move(response));
+}
+
+Reply bytesReply(const Request& request, http::status status, ContentHeaders headers, std::string body) {
+    http::response<http::string_body> response(status, request.version());
+    response.set(http::field::content_type, headers.type);
+    if (!headers.cacheControl.empty()) response.set(http::field::cache_control, headers.cacheControl);
+    response.body() = std::move(body);
+    return finish(request, std::move(response));
+}
+
+Reply viewReply(const Request& request, http::status status, ContentHeaders headers, std::span<const char> body) {
+    http::response<http::span_body<const char>> response(status, request.version());
+    response.set(http::field::content_type, headers.type);
+    if (!headers.cacheControl.empty()) response.set(http::field::cache_control, headers.cacheControl);
+    response.body() = body;
+    return finish(request, std::move(response));
+}
+
+}  // namespace corvantis

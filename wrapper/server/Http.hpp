@@ -1,0 +1,42 @@
+#pragma once
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvantis {
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+
+using Request = http::request<http::string_body>;
+using Reply = http::message_generator;
+
+// No route takes more; the largest records the page writes are far smaller.
+inline constexpr std::size_t maxBodyBytes = 1024 * 1024;
+
+inline constexpr std::string_view plainText = "text/plain; charset=utf-8";
+
+// The path of a request target, without query or fragment.
+std::string_view requestPath(std::string_view target);
+
+// Every error answer: the message and a line feed, as plain text.
+Reply textReply(const Request& request, http::status status, std::string_view message);
+
+Reply emptyReply(const Request& request, http::status status);
+
+struct ContentHeaders {
+    std::string_view type;
+    std::string_view cacheControl = {};
+};
+
+Reply bytesReply(const Request& request, http::status status, ContentHeaders headers, std::string body);
+
+// Serves bytes that outlive the reply (the embedded page) without a copy.
+Reply viewReply(const Request& request, http::status status, ContentHeaders headers, std::span<const char> body);
+
+}  // namespace corvantis

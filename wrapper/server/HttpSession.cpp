@@ -10,7 +10,9 @@ namespace {
 Request closing(const Request& header) {
     Request shape;
     shape.version(header.version());
-    shape.method(header.method());
+    // Only HEAD changes the answer's shape; a method Beast has no name for
+    // (verb::unknown) cannot be set and must not be copied.
+    shape.method(header.method() == http::verb::head ? http::verb::head : http::verb::get);
     shape.keep_alive(false);
     return shape;
 }

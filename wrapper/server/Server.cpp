@@ -60,10 +60,23 @@ RunningServer::RunningServer(const ServerOptions& options, std::unique_ptr<net::
     listener_ = std::make_shared<Listener>(std::move(acceptor), router_);
     listener_->start();
     auto count = std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
-    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { io_->run(); });
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });
 }
 
 RunningServer::~RunningServer() { stop(); }
+
+void RunningServer::serve() {
+    // A library that throws from inside a handler (an allocation failure,
+    // say) takes down that one connection, whose handler chain ends there;
+    // the service itself goes on.
+    while (true) {
+        try {
+            io_->run();
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+}
 
 std::string RunningServer::url() const { return "http://localhost:" + std::to_string(port_) + "/"; }
 

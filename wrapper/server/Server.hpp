@@ -47,6 +47,8 @@ public:
     void stop();
 
 private:
+    void serve();
+
     std::unique_ptr<boost::asio::io_context> io_;
     std::uint16_t port_;
     SaveFile save_;

@@ -1,0 +1,49 @@
+# `make play` builds everything and starts the game; `make test` builds and
+# runs every suite. Both install what a fresh Debian machine lacks.
+
+BUILD    := build
+PAGE     := $(BUILD)/page/corvantis.html
+LAUNCHER := $(BUILD)/wrapper/corvantis
+JOBS     := $(shell nproc 2>/dev/null || echo 2)
+PAGE_SOURCES := $(shell find page -type f \( -name '*.js' -o -name '*.mjs' -o -name '*.css' -o -name '*.html' \) ! -name '*.test.js')
+
+.PHONY: play test deps page launcher test-cpp test-js test-browser bench clean
+
+play: launcher
+	$(LAUNCHER)
+
+test: launcher
+	$(MAKE) -k --no-print-directory test-cpp test-js test-browser
+
+deps:
+	@tools/install-deps.sh
+
+node_modules/.package-lock.json: package-lock.json | deps
+	npm ci --no-audit --no-fund
+
+page: $(PAGE)
+
+$(PAGE): $(PAGE_SOURCES) node_modules/.package-lock.json
+	node page/build.mjs $@
+
+$(BUILD)/wrapper/CMakeCache.txt: | deps
+	cmake -S wrapper -B $(BUILD)/wrapper -DCORVANTIS_PAGE=$(abspath $(PAGE))
+
+launcher: $(PAGE) $(BUILD)/wrapper/CMakeCache.txt
+	cmake --build $(BUILD)/wrapper -j $(JOBS)
+
+test-cpp: launcher
+	ctest --test-dir $(BUILD)/wrapper --output-on-failure -j $(JOBS)
+
+test-js: node_modules/.package-lock.json
+	node tools/run-node-tests.mjs page
+
+test-browser: launcher
+	node tools/run-node-tests.mjs tests/browser
+
+bench: launcher
+	@tools/install-deps.sh bench
+	node bench/launcher.bench.mjs
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,306 @@
+#include "server/Server.hpp"
+
+#include "server/QuitSignal.hpp"
+#include "support/HttpClient.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+namespace corvantis {
+namespace {
+
+using testing::HttpAnswer;
+using testing::HttpCall;
+using testing::httpCall;
+using testing::httpGet;
+using testing::httpPost;
+using testing::readFile;
+
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto started = startServer({
+            .port = "0",
+            .dataDir = folder.path(),
+            .lastSeen = lastSeen,
+            .quit = [this] {
+                ++quitCalls;
+                quit.raise();
+            },
+        });
+        ASSERT_TRUE(started) << message(started.error());
+        server = std::move(*started);
+        port = server->port();
+    }
+
+    std::string host() const { return "localhost:" + std::to_string(port); }
+    std::filesystem::path saveFile() const { return folder.path() / "save.json"; }
+
+    testing::TempDir folder;
+    std::atomic<std::int64_t> lastSeen{0};
+    std::atomic<int> quitCalls{0};
+    QuitSignal quit;
+    std::unique_ptr<RunningServer> server;
+    std::uint16_t port = 0;
+};
+
+TEST_F(ServerTest, ListensOnLoopbackAndNamesItsUrl) {
+    EXPECT_NE(port, 0);
+    EXPECT_EQ(server->url(), "http://localhost:" + std::to_string(port) + "/");
+}
+
+TEST_F(ServerTest, TakenPortIsAnError) {
+    std::atomic<std::int64_t> otherSeen{0};
+    auto second = startServer({.port = std::to_string(port), .dataDir = folder.path(), .lastSeen = otherSeen});
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().code, ServerError::listen);
+    EXPECT_NE(message(second.error()).find(std::to_string(port)), std::string::npos);
+    auto nonsense = startServer({.port = "seven", .dataDir = folder.path(), .lastSeen = otherSeen});
+    ASSERT_FALSE(nonsense);
+    EXPECT_EQ(nonsense.error().code, ServerError::badPort);
+}
+
+struct RouteCase {
+    const char* name;
+    const char* method;
+    const char* target;
+    unsigned status;
+    const char* contentType;  // "" for none
+    const char* cacheControl; // "" for none
+    const char* body;         // nullptr: not checked here
+};
+
+const RouteCase routeCases[] = {
+    {"favicon", "GET", "/favicon.ico", 204, "", "", ""},
+    {"heartbeat", "GET", "/api/ping", 204, "", "", ""},
+    {"heartbeat by POST", "POST", "/api/ping", 204, "", "", ""},
+    {"heartbeat with a query", "GET", "/api/ping?t=1", 204, "", "", ""},
+    {"index", "GET", "/", 200, "text/html; charset=utf-8", "no-store", nullptr},
+    {"index by name", "GET", "/index.html", 200, "text/html; charset=utf-8", "no-store", nullptr},
+    {"index by any method", "DELETE", "/", 200, "text/html; charset=utf-8", "no-store", nullptr},
+    {"near miss of the index", "GET", "/index.htm", 404, "text/plain; charset=utf-8", "", "404 page not found\n"},
+    {"unknown path", "GET", "/nothing/here", 404, "text/plain; charset=utf-8", "", "404 page not found\n"},
+    {"api path not served", "GET", "/api/pingx", 404, "text/plain; charset=utf-8", "", "404 page not found\n"},
+    {"save before any write", "GET", "/api/save", 200, "application/json", "no-store", ""},
+    {"save read by PUT", "PUT", "/api/save", 200, "application/json", "no-store", ""},
+};
+
+TEST_F(ServerTest, RoutesAnswerAsDocumented) {
+    for (const auto& c : routeCases) {
+        auto answer = httpCall(port, {.method = c.method, .target = c.target});
+        EXPECT_EQ(answer.status, c.status) << c.name << " " << answer.error;
+        EXPECT_EQ(answer.header("content-type"), c.contentType) << c.name;
+        EXPECT_EQ(answer.header("cache-control"), c.cacheControl) << c.name;
+        if (c.body) {
+            EXPECT_EQ(answer.body, c.body) << c.name;
+        }
+        if (c.status == 204) {
+            EXPECT_FALSE(answer.has("content-length")) << c.name;
+        }
+    }
+}
+
+TEST_F(ServerTest, IndexIsTheEmbeddedPageByteForByte) {
+    auto page = readFile(CORVANTIS_PAGE_FILE);
+    ASSERT_FALSE(page.empty());
+    auto answer = httpGet(port, "/");
+    EXPECT_EQ(answer.body, page);
+    auto head = httpCall(port, {.method = "HEAD", .target = "/"});
+    EXPECT_EQ(head.status, 200u);
+    EXPECT_EQ(head.header("content-length"), std::to_string(page.size()));
+}
+
+struct GuardWireCase {
+    const char* name;
+    std::string host;  // "-" sends none
+    std::string origin;  // "" sends none
+    unsigned status;
+};
+
+TEST_F(ServerTest, GuardDecidesBeforeAnyRoute) {
+    auto p = std::to_string(port);
+    const GuardWireCase cases[] = {
+        {"name and port", "localhost:" + p, "", 204},
+        {"address and port", "127.0.0.1:" + p, "", 204},
+        {"own origin", "localhost:" + p, "http://localhost:" + p, 204},
+        {"name without port", "localhost", "", 403},
+        {"IPv6 loopback", "[::1]:" + p, "", 403},
+        {"missing host", "-", "", 403},
+        {"https origin", "localhost:" + p, "https://localhost:" + p, 403},
+        {"null origin", "localhost:" + p, "null", 403},
+        {"origin on another port", "localhost:" + p, "http://localhost:1", 403},
+    };
+    for (const auto& c : cases) {
+        HttpCall call{.target = "/api/ping", .omitHost = c.host == "-"};
+        if (c.host != "-") call.headers.emplace_back("Host", c.host);
+        if (!c.origin.empty()) call.headers.emplace_back("Origin", c.origin);
+        auto answer = httpCall(port, call);
+        EXPECT_EQ(answer.status, c.status) << c.name;
+        if (c.status == 403) {
+            EXPECT_EQ(answer.body, "forbidden\n") << c.name;
+            EXPECT_EQ(answer.header("content-type"), "text/plain; charset=utf-8") << c.name;
+        }
+    }
+}
+
+TEST_F(ServerTest, RefusedRequestsWriteNothingAndKeepNothingAlive) {
+    auto p = std::to_string(port);
+    auto refused = httpCall(port, {.method = "POST",
+                                   .target = "/api/save",
+                                   .headers = {{"Origin", "http://evil.example"}},
+                                   .body = "{\"notes\":999999}"});
+    EXPECT_EQ(refused.status, 403u);
+    EXPECT_EQ(httpCall(port, {.target = "/api/quit", .headers = {{"Host", "localhost"}}}).status, 403u);
+    EXPECT_EQ(lastSeen.load(), 0);
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    EXPECT_EQ(quitCalls.load(), 0);
+
+    // Any admitted request is a sign of life, whatever it is answered.
+    EXPECT_EQ(httpGet(port, "/no/such/page").status, 404u);
+    EXPECT_GT(lastSeen.load(), 0);
+}
+
+TEST_F(ServerTest, SaveRoundTrip) {
+    const std::string record = R"({"notes":120,"owned":["a_red"],"name":"Åsa"})";
+    auto written = httpPost(port, "/api/save", record);
+    EXPECT_EQ(written.status, 204u);
+    EXPECT_EQ(written.body, "");
+    auto read = httpGet(port, "/api/save");
+    EXPECT_EQ(read.status, 200u);
+    EXPECT_EQ(read.body, record);
+    EXPECT_EQ(readFile(saveFile()), record);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "save.json.tmp"));
+}
+
+TEST_F(ServerTest, SaveAcceptsOnlyWhatLooksLikeAnObject) {
+    struct Case {
+        const char* name;
+        std::string body;
+        unsigned status;
+    };
+    const Case cases[] = {
+        {"a JSON array", "[1,2,3]", 400},
+        {"an empty body", "", 400},
+        {"leading white space", " {}", 400},
+        {"a lone brace, stored unparsed", "{", 204},
+    };
+    ASSERT_EQ(httpPost(port, "/api/save", "{\"kept\":true}").status, 204u);
+    for (const auto& c : cases) {
+        auto before = readFile(saveFile());
+        auto answer = httpPost(port, "/api/save", c.body);
+        EXPECT_EQ(answer.status, c.status) << c.name;
+        if (c.status == 400) {
+            EXPECT_EQ(answer.body, "bad save\n") << c.name;
+            EXPECT_EQ(readFile(saveFile()), before) << c.name;
+        } else {
+            EXPECT_EQ(readFile(saveFile()), c.body) << c.name;
+        }
+    }
+}
+
+TEST_F(ServerTest, OversizedBodiesAreRefusedAndStoreNothing) {
+    const std::string kept = "{\"kept\":true}";
+    ASSERT_EQ(httpPost(port, "/api/save", kept).status, 204u);
+
+    std::string limit(maxBodyBytes, 'x');
+    limit.front() = '{';
+    EXPECT_EQ(httpPost(port, "/api/save", limit).status, 204u) << "exactly the limit is accepted";
+    EXPECT_EQ(readFile(saveFile()), limit);
+
+    auto over = limit + "x";
+    for (bool chunked : {false, true}) {
+        auto answer = httpCall(port, {.method = "POST", .target = "/api/save", .body = over, .chunked = chunked});
+        EXPECT_EQ(answer.status, 413u) << (chunked ? "chunked" : "with length");
+        EXPECT_EQ(answer.header("content-type"), "text/plain; charset=utf-8");
+        EXPECT_EQ(readFile(saveFile()), limit) << "a cut-off record never replaces the save";
+    }
+    // The service carries on.
+    EXPECT_EQ(httpGet(port, "/api/ping").status, 204u);
+}
+
+TEST_F(ServerTest, ConcurrentSavesLeaveOneWholeRecord) {
+    constexpr int writers = 12;
+    constexpr int writesEach = 15;
+    std::set<std::string> sent;
+    std::vector<std::vector<std::string>> records(writers);
+    for (int w = 0; w < writers; ++w)
+        for (int i = 0; i < writesEach; ++i) {
+            // Different lengths, so that an interleaved or cut file shows.
+            auto record = "{\"w\":" + std::to_string(w) + ",\"i\":" + std::to_string(i) + ",\"pad\":\"" +
+                          std::string(1000 + 7919 * ((w * writesEach + i) % 23), char('a' + w)) + "\"}";
+            records[w].push_back(record);
+            sent.insert(record);
+        }
+
+    std::atomic<bool> done{false};
+    std::atomic<int> badReads{0};
+    std::thread reader([&] {
+        while (!done) {
+            auto seen = readFile(saveFile());
+            if (!seen.empty() && !sent.contains(seen)) ++badReads;
+            auto served = httpGet(port, "/api/save").body;
+            if (!served.empty() && !sent.contains(served)) ++badReads;
+        }
+    });
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int w = 0; w < writers; ++w)
+        threads.emplace_back([&, w] {
+            for (const auto& record : records[w])
+                if (httpPost(port, "/api/save", record).status != 204) ++failures;
+        });
+    for (auto& thread : threads) thread.join();
+    done = true;
+    reader.join();
+
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(badReads.load(), 0);
+    EXPECT_TRUE(sent.contains(readFile(saveFile())));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "save.json.tmp"));
+}
+
+TEST_F(ServerTest, QuitAnswersFirstAndRaisesOnce) {
+    auto first = httpGet(port, "/api/quit");
+    auto second = httpGet(port, "/api/quit");
+    EXPECT_EQ(first.status, 204u);
+    EXPECT_EQ(second.status, 204u);
+    EXPECT_TRUE(quit.waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    // Both delayed calls land on the same one-shot signal.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(quitCalls.load(), 2);
+    EXPECT_TRUE(quit.raised());
+}
+
+TEST_F(ServerTest, GarbageGetsAnAnswerAndTheServiceGoesOn) {
+    auto p = std::to_string(port);
+    const std::pair<std::string, const char*> cases[] = {
+        {"NOT HTTP AT ALL\r\n\r\n", "HTTP/1.1 400"},
+        {"GET / HTTP/1.1\r\nHost: localhost:" + p + "\r\nContent-Length: nope\r\n\r\n", "HTTP/1.1 400"},
+        {std::string("GET /\0 HTTP/1.1\r\n\r\n", 19), "HTTP/1.1 400"},
+        {"GET / HTTP/1.1\r\nX: " + std::string(100000, 'a') + "\r\n\r\n", "HTTP/1.1 400"},
+        // Methods without a name in the parser's table, refused and admitted.
+        {"BREW /api/save HTTP/1.1\r\nHost: elsewhere\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.1 403"},
+        {"BREW /api/ping HTTP/1.1\r\nHost: localhost:" + p + "\r\nConnection: close\r\n\r\n", "HTTP/1.1 204"},
+        {"HEAD /api/save HTTP/1.0\r\nHost: localhost:" + p + "\r\nContent-Length: 99999999\r\n\r\n", "HTTP/1.0 413"},
+    };
+    for (const auto& [input, expected] : cases) {
+        auto reply = testing::rawExchange(port, input);
+        EXPECT_TRUE(reply.starts_with(expected)) << input.substr(0, 60) << " -> " << reply.substr(0, 80);
+    }
+    EXPECT_EQ(httpGet(port, "/api/ping").status, 204u);
+}
+
+TEST_F(ServerTest, KeepAliveCarriesSeveralRequests) {
+    auto p = std::to_string(port);
+    std::string two = "GET /api/ping HTTP/1.1\r\nHost: localhost:" + p + "\r\n\r\n" +
+                      "GET /api/save HTTP/1.1\r\nHost: localhost:" + p + "\r\nConnection: close\r\n\r\n";
+    auto reply = testing::rawExchange(port, two);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 204")) << reply;
+    EXPECT_NE(reply.find("HTTP/1.1 200"), std::string::npos) << reply;
+}
+
+}  // namespace
+}  // namespace corvantis

@@ -1,0 +1,85 @@
+#include "support/HttpClient.hpp"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace corvantis::testing {
+namespace {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+
+std::string lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+std::string HttpAnswer::header(const std::string& name) const {
+    auto found = headers.find(lower(name));
+    return found == headers.end() ? std::string() : found->second;
+}
+
+HttpAnswer httpCall(std::uint16_t port, const HttpCall& call) {
+    HttpAnswer answer;
+    net::io_context io;
+    tcp::socket socket(io);
+    beast::error_code ec;
+    socket.connect(tcp::endpoint(net::ip::address_v4::loopback(), port), ec);
+    if (ec) return answer.error = "connect: " + ec.message(), answer;
+
+    http::request<http::string_body> request(http::string_to_verb(call.method), call.target, 11);
+    if (request.method() == http::verb::unknown) request.method_string(call.method);
+    if (!call.omitHost) request.set(http::field::host, "127.0.0.1:" + std::to_string(port));
+    for (const auto& [name, value] : call.headers) request.set(name, value);
+    request.set(http::field::connection, "close");
+    request.body() = call.body;
+    if (call.chunked) request.chunked(true);
+    else request.prepare_payload();
+
+    http::write(socket, request, ec);
+    // A refusal may come before the whole body is sent; read it anyway.
+    beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(boost::none);
+    http::read(socket, buffer, parser, ec);
+    if (ec && !parser.is_header_done()) return answer.error = "read: " + ec.message(), answer;
+    auto& response = parser.get();
+    answer.status = response.result_int();
+    for (const auto& field : response) answer.headers[lower(std::string(field.name_string()))] = std::string(field.value());
+    answer.body = response.body();
+    return answer;
+}
+
+HttpAnswer httpPost(std::uint16_t port, const std::string& target, std::string body) {
+    return httpCall(port, {.method = "POST", .target = target, .body = std::move(body)});
+}
+
+std::string rawExchange(std::uint16_t port, const std::string& bytes) {
+    net::io_context io;
+    tcp::socket socket(io);
+    beast::error_code ec;
+    socket.connect(tcp::endpoint(net::ip::address_v4::loopback(), port), ec);
+    if (ec) return {};
+    net::write(socket, net::buffer(bytes), ec);
+    std::string received;
+    std::array<char, 4096> chunk{};
+    while (true) {
+        auto n = socket.read_some(net::buffer(chunk), ec);
+        received.append(chunk.data(), n);
+        if (ec) break;
+    }
+    return received;
+}
+
+}  // namespace corvantis::testing

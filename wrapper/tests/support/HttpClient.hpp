@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvantis::testing {
+
+struct HttpAnswer {
+    unsigned status = 0;              // 0 when the exchange failed
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string body;
+    std::string error;
+
+    std::string header(const std::string& name) const;
+    bool has(const std::string& name) const { return headers.contains(name); }
+};
+
+struct HttpCall {
+    std::string method = "GET";
+    std::string target = "/";
+    // Host defaults to 127.0.0.1:<port>; set it to "" to send none.
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    bool chunked = false;
+    bool omitHost = false;
+};
+
+// One request on a fresh connection to 127.0.0.1:port.
+HttpAnswer httpCall(std::uint16_t port, const HttpCall& call);
+
+inline HttpAnswer httpGet(std::uint16_t port, const std::string& target) { return httpCall(port, {.target = target}); }
+
+HttpAnswer httpPost(std::uint16_t port, const std::string& target, std::string body);
+
+// Writes raw bytes and returns everything the server sends until it closes.
+std::string rawExchange(std::uint16_t port, const std::string& bytes);
+
+}  // namespace corvantis::testing

@@ -108,18 +108,6 @@ Outcome awaitOpener(pid_t pid, std::chrono::milliseconds grace) {
 
 }  // namespace
 
-std::string_view describe(PlatformError code) {
-    switch (code) {
-        case PlatformError::openerMissing: return "no program to open the browser";
-        case PlatformError::openerFailed: return "the browser opener failed";
-        case PlatformError::fileOpen: return "cannot create file";
-        case PlatformError::fileWrite: return "cannot write file";
-        case PlatformError::fileSync: return "cannot flush file to disk";
-        case PlatformError::fileReplace: return "cannot replace file";
-    }
-    return "platform error";
-}
-
 std::optional<std::string> environment(const char* name) {
     const char* value = std::getenv(name);
     if (!value) return std::nullopt;

@@ -98,18 +98,6 @@ private:
 
 }  // namespace
 
-std::string_view describe(PlatformError code) {
-    switch (code) {
-        case PlatformError::openerMissing: return "the Windows shell is not available";
-        case PlatformError::openerFailed: return "the Windows shell could not open the address";
-        case PlatformError::fileOpen: return "cannot create file";
-        case PlatformError::fileWrite: return "cannot write file";
-        case PlatformError::fileSync: return "cannot flush file to disk";
-        case PlatformError::fileReplace: return "cannot replace file";
-    }
-    return "platform error";
-}
-
 std::optional<std::string> environment(const char* name) {
     auto value = wideEnvironment(widen(name).c_str());
     if (!value) return std::nullopt;

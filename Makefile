@@ -44,6 +44,7 @@ test-browser: launcher
 bench: launcher
 	@tools/install-deps.sh bench
 	node bench/launcher.bench.mjs
+	node bench/page.bench.mjs
 
 clean:
 	rm -rf $(BUILD)

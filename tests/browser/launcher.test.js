@@ -18,7 +18,7 @@ test('the page opened from the launcher keeps it alive with its heartbeat', { ti
     const beat = await firstBeat;
     assert.equal(beat.status(), 204);
     assert.equal(beat.request().method(), 'GET');
-    assert.equal(await page.evaluate(() => window.__crv?.native), true);
+    assert.equal(await page.evaluate(() => window.__crv?.store?.native), true);
 
     mkdirSync('build/screens', { recursive: true });
     await page.screenshot({ path: 'build/screens/boot.png' });

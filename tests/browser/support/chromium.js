@@ -22,8 +22,9 @@ export function findChromium() {
   throw new Error(`no Chromium on PATH (looked for ${names.join(', ')}); set CORVANTIS_CHROMIUM`);
 }
 
-export async function launchChromium() {
+export async function launchChromium({ extraArgs = [] } = {}) {
   const args = [
+    ...extraArgs,
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
     '--disable-background-networking',

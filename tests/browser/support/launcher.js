@@ -9,8 +9,11 @@ import { setTimeout as sleep } from 'node:timers/promises';
 export const launcherPath = process.env.CORVANTIS_LAUNCHER ??
   resolve(new URL('.', import.meta.url).pathname, '../../../build/wrapper/corvantis');
 
-export async function startLauncher({ env = {} } = {}) {
-  const home = mkdtempSync(join(tmpdir(), 'corvantis-browser-'));
+// `home` keeps the config folder (and so save.json) across launcher runs;
+// the caller then removes it.
+export async function startLauncher({ env = {}, home: keep } = {}) {
+  const home = keep ?? mkdtempSync(join(tmpdir(), 'corvantis-browser-'));
+  rmSync(join(home, 'urls'), { force: true });
   const urls = join(home, 'urls');
   const browser = join(home, 'browser.sh');
   writeFileSync(browser, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${urls}'\n`);
@@ -42,7 +45,7 @@ export async function startLauncher({ env = {} } = {}) {
         const timeout = sleep(5000).then(() => child.kill('SIGKILL'));
         await Promise.race([exited, timeout]);
       }
-      rmSync(home, { recursive: true, force: true });
+      if (!keep) rmSync(home, { recursive: true, force: true });
     },
   };
 }

@@ -1,0 +1,35 @@
+// Small numeric helpers used by every layer, simulation included; pure and
+// allocation-free.
+
+export const clamp = (v, lo, hi) => (v < lo ? lo : v > hi ? hi : v);
+
+export const lerp = (a, b, t) => a + (b - a) * t;
+
+// Moves `value` toward `target` by at most `step`.
+export function approach(value, target, step) {
+  if (value < target) return Math.min(value + step, target);
+  return Math.max(value - step, target);
+}
+
+// The difference b - a wrapped into (-π, π].
+export function angleDiff(a, b) {
+  let d = (b - a) % (2 * Math.PI);
+  if (d <= -Math.PI) d += 2 * Math.PI;
+  else if (d > Math.PI) d -= 2 * Math.PI;
+  return d;
+}
+
+// Yaw 0 faces -z; the forward direction of yaw θ is (-sin θ, 0, -cos θ).
+export const yawX = (yaw) => -Math.sin(yaw);
+export const yawZ = (yaw) => -Math.cos(yaw);
+export const yawOf = (dx, dz) => Math.atan2(-dx, -dz);
+
+export function dist3(a, b) {
+  const dx = a.x - b.x;
+  const dy = a.y - b.y;
+  const dz = a.z - b.z;
+  return Math.sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// "#rrggbb" → 0xrrggbb
+export const hexColour = (text) => parseInt(String(text).slice(1), 16);

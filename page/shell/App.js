@@ -1,0 +1,367 @@
+import { PerspectiveCamera, Vector3 } from 'three';
+import { SaveStore } from './SaveStore.js';
+import { accumulate, afterTicks, frameDelta, tickSeconds, ticksDue } from './fixedStep.js';
+import { applyInput, clearPend, emptyPend, sampleInput } from './InputFrame.js';
+import { bindEvents } from './bindEvents.js';
+import { placeCamera } from './placeCamera.js';
+import { hidePausePanel, showPausePanel } from './pausePanel.js';
+import { hudToast, showNoWebGL } from './notices.js';
+import { LoadingVeil } from './loadingVeil.js';
+import { startHeartbeat } from './heartbeat.js';
+import { el } from './dom.js';
+import { presetFor } from './qualityPresets.js';
+import { createRenderer, disposeRenderer, resizeRenderer } from './createRenderer.js';
+import { dress } from './dress.js';
+import { light } from './light.js';
+import { applyPhotoSwitch, photoAssets } from '../worlds/PhotoAssets.js';
+import { standInBackdrop } from './standInBackdrop.js';
+
+// The one application object of the page, published as window.__crv. It owns
+// the save record, the camera, the renderer, the running match (or the menu
+// backdrop) and the one animation-frame loop that drives them. Parts that
+// arrive later (audio, HUD, menu, match flow) plug in through `parts` and
+// are optional: every call on them is skipped while they are absent.
+export class App {
+  constructor({ parts = {}, location = globalThis.location, store = new SaveStore() } = {}) {
+    this.parts = parts;
+    this.store = store;
+    this.testMode = new URLSearchParams(location?.search ?? '').has('test');
+    this.save = store.data;
+    this.audio = null;
+    this.hud = null;
+    this.menu = null;
+    this.over = null;
+    this.match = null;
+    this.back = null;
+    this.net = null;
+    this.menuOn = true;
+    this.paused = false;
+    this.locked = false;
+    this.chatting = false;
+    this.roomOn = false;
+    this.keys = {};
+    this.pend = emptyPend();
+    this.acc = 0;
+    this.camYaw = 0;
+    this.camPitch = -0.15;
+    this.camDist = 5;
+    this.aim = new Vector3();
+    this.listener = new Vector3();
+    this.spec = { x: 0, y: 45, z: 80 };
+    this.endT = 0;
+    this.result = null;
+    this.emblem = null;
+    this.clickEl = null;
+    this.endEl = null;
+    this.fast = 1;
+    this.noDraw = false;
+    this.forcePause = false;
+    this.camera = null;
+    this.canvas = null;
+    this.renderer = null;
+    this.composer = null;
+    this.passes = null;
+    this.orbitAngle = 0;
+    this.followX = 0;
+    this.last = 0;
+    this.veil = null;
+    this.stopHeartbeat = null;
+    this.lightView = { renderer: null, passes: null, camera: null, app: this };
+    this.drawn = 0; // frames drawn, for tests and the boot benchmark
+    this.firstDrawnAt = 0;
+  }
+
+  // The quality preset the settings name; an unknown name is "high".
+  get q() { return presetFor(this.save.settings.quality); }
+
+  async init() {
+    const body = document.body;
+    body.replaceChildren(
+      el('canvas', { id: 'gl' }),
+      el('div', { id: 'hud', class: 'hide' }),
+      el('div', { id: 'menu' }),
+      el('div', { id: 'over' }));
+    this.over = document.getElementById('over');
+    this.veil = new LoadingVeil(this.over);
+
+    this.save = await this.store.load();
+    const { AudioEngine, Hud, Menu } = this.parts;
+    this.audio = AudioEngine ? new AudioEngine(this.save.settings) : null;
+    this.hud = Hud ? new Hud(this) : null;
+    this.menu = Menu ? new Menu(this) : null;
+
+    const settings = this.save.settings;
+    this.camera = new PerspectiveCamera(settings.fov, innerWidth / innerHeight, 0.15, 2600);
+    this.camera.rotation.order = 'YXZ';
+    this.makeRenderer();
+    await this.parts.loadCharacters?.();
+
+    bindEvents(this);
+    this.buildRoom();
+    this.startBackdrop();
+    this.menu?.show?.('home');
+    this.audio?.music?.('menu');
+    this.last = performance.now();
+    const loop = (timestamp) => {
+      requestAnimationFrame(loop);
+      this.frame(timestamp);
+    };
+    requestAnimationFrame(loop);
+    // The launcher ends five minutes after the last call; a page opened from
+    // a file has no launcher to keep alive.
+    if (this.store.native) this.stopHeartbeat = startHeartbeat();
+  }
+
+  frame(timestamp) {
+    const dt = frameDelta(timestamp, this.last);
+    this.last = timestamp;
+    const m = this.match;
+    let scene = null;
+    let ao = true;
+    if (m) {
+      if (!this.paused && !this.runTicks(m, dt)) return;
+      m.syncVisuals(dt);
+      this.cam(m, dt);
+      this.hud?.update?.(m, dt, this.camera);
+      scene = m.scene;
+      if (this.endT > 0) {
+        this.endT += dt;
+        if (this.endT > 4.5 && !this.endEl) this.showEnd?.();
+      }
+    } else if (this.roomOn && this.room) {
+      scene = this.showroomFrame?.(dt) ?? null;
+      ao = false;
+    } else if (this.back) {
+      scene = this.backdropFrame(this.back, dt);
+    }
+    if (scene && !this.noDraw) this.draw(scene, ao);
+  }
+
+  // The match's fixed ticks for this frame; false when the frame must end
+  // here (the network link was lost).
+  runTicks(m, dt) {
+    this.acc = accumulate(this.acc, dt);
+    let due = ticksDue(this.acc, this.fast);
+    if (this.veil.hold(m, photoAssets, Boolean(this.net), dt)) due = 0;
+    let ran = 0;
+    for (; ran < due; ran++) {
+      if (this.net) {
+        if (!this.net.advance(m)) break;
+      } else if (m.human) {
+        this.applyInput(m.human, this.readInput());
+      }
+      m.update(tickSeconds);
+    }
+    this.acc = afterTicks(this.acc, ran, this.fast);
+    if (this.net) {
+      if (this.net.lost) {
+        this.hudToast('The other player left, or the connection dropped.');
+        this.toMenu('play');
+        return false;
+      }
+      if (this.net.stall > 120 && m.state !== 'end') this.hud?.banner?.('WAITING', 'for the other player', 0.5);
+    }
+    return true;
+  }
+
+  backdropFrame(back, dt) {
+    back.update(dt);
+    back.syncVisuals(dt);
+    this.orbitAngle += dt * 0.035;
+    const holderX = back.gems?.[0]?.holder?.pos?.x ?? 0;
+    this.followX += (holderX / 2 - this.followX) * dt * 0.3;
+    const bx = this.followX;
+    this.camera.position.set(bx + Math.cos(this.orbitAngle) * 70, 34, Math.sin(this.orbitAngle) * 70 + 20);
+    this.camera.lookAt(bx - 26, 2, 0);
+    this.light(back, bx, 0, 0, dt);
+    return back.scene;
+  }
+
+  draw(scene, ao) {
+    if (!this.renderer) return;
+    if (this.drawn++ === 0) this.firstDrawnAt = performance.now();
+    if (!this.composer) {
+      this.renderer.render(scene, this.camera);
+      return;
+    }
+    const { render, ao: aoPass, grade } = this.passes;
+    render.scene = scene;
+    if (aoPass) {
+      aoPass.scene = scene;
+      aoPass.enabled = ao;
+    }
+    if (grade) grade.uniforms.time.value = (performance.now() % 1000) / 1000;
+    this.composer.render();
+  }
+
+  // Edge events reach exactly one tick: the first tick of a frame takes them.
+  readInput() {
+    const frame = sampleInput(this.keys, this.pend, this.camYaw, this.camPitch, this.aim, this.paused || this.chatting);
+    clearPend(this.pend);
+    return frame;
+  }
+
+  applyInput(actor, frame) {
+    applyInput(actor, frame);
+  }
+
+  cam(match, dt) {
+    placeCamera(this, match, dt);
+  }
+
+  resize() {
+    if (!this.camera) return;
+    this.camera.aspect = innerWidth / innerHeight;
+    this.camera.updateProjectionMatrix();
+    if (this.renderer) resizeRenderer(this.rendering, innerWidth, innerHeight);
+  }
+
+  makeRenderer() {
+    const old = document.getElementById('gl');
+    const canvas = el('canvas', { id: 'gl' });
+    old ? old.replaceWith(canvas) : document.body.prepend(canvas);
+    if (this.rendering) disposeRenderer(this.rendering);
+    this.rendering = null;
+    this.renderer = this.composer = this.passes = null;
+    this.lightView.renderer = this.lightView.passes = null;
+    this.canvas = canvas;
+    canvas.addEventListener('click', () => this.lock());
+    const preset = this.q;
+    try {
+      this.rendering = createRenderer({
+        canvas, preset, width: innerWidth, height: innerHeight, devicePixelRatio: devicePixelRatio || 1,
+        camera: this.camera,
+      });
+    } catch (error) {
+      showNoWebGL(document.body, error?.message);
+      return;
+    }
+    document.getElementById('nogl')?.remove();
+    ({ renderer: this.renderer, composer: this.composer, passes: this.passes } = this.rendering);
+    applyPhotoSwitch(preset, this.renderer);
+    this.lightView.renderer = this.renderer;
+    this.lightView.passes = this.passes;
+  }
+
+  applySettings(rebuild) {
+    const settings = this.save.settings;
+    this.audio?.vol?.();
+    if (this.camera) {
+      this.camera.fov = settings.fov;
+      this.camera.updateProjectionMatrix();
+    }
+    if (!rebuild) return;
+    this.makeRenderer();
+    if (this.match) this.dress(this.match);
+    if (this.back) this.dress(this.back);
+  }
+
+  dress(match) {
+    if (!this.renderer) return;
+    dress(match, { preset: this.q, renderer: this.renderer, makeFx: this.parts.makeFx,
+      makeWeather: this.parts.makeWeather });
+  }
+
+  light(match, x, y, z, dt) {
+    if (!match.rig) return;
+    this.lightView.camera = this.camera;
+    light(match, x, y, z, dt, this.lightView);
+  }
+
+  setPause(on) {
+    if (this.testMode && !this.forcePause) on = false;
+    this.paused = on && !this.net;
+    hidePausePanel(this);
+    if (!on) return;
+    this.keys = {};
+    showPausePanel(this);
+  }
+
+  lock() {
+    const m = this.match;
+    if (!m || this.menuOn || this.chatting || m.state === 'end' || m.winBy) return;
+    this.canvas?.requestPointerLock?.()?.catch?.(() => {});
+  }
+
+  score(show) {
+    this.over?.querySelector('#score')?.remove();
+    if (!show || !this.match) return;
+    const box = el('div', { class: 'box' });
+    box.innerHTML = this.hud?.scoreHTML?.(this.match) ?? '';
+    this.over.append(el('div', { id: 'score', class: 'panel' }, box));
+  }
+
+  async quit() {
+    try {
+      await fetch('/api/quit', { cache: 'no-store' });
+    } catch {
+      // Already gone, or never there.
+    }
+    try {
+      window.close();
+    } catch {
+      // A tab the script did not open may refuse.
+    }
+    this.hudToast('You can close this window now.');
+  }
+
+  fullscreen() {
+    if (typeof window.crvFullscreen === 'function') {
+      window.crvFullscreen();
+      return;
+    }
+    const request = document.fullscreenElement
+      ? document.exitFullscreen?.()
+      : document.documentElement.requestFullscreen?.();
+    request?.catch?.(() => {});
+  }
+
+  hudToast(text) {
+    return hudToast(text);
+  }
+
+  saveWrite() {
+    this.store.write();
+  }
+
+  resetSave() {
+    this.save = this.store.reset();
+    if (this.audio) this.audio.settings = this.save.settings;
+    this.menu?.show?.('home');
+    this.applySettings(true);
+    this.refreshShowroom?.();
+  }
+
+  // Until the match flow exists the menu's backdrop is a dressed stand-in
+  // scene; the match flow replaces both methods.
+  startBackdrop() {
+    this.back?.dispose?.();
+    this.back = standInBackdrop();
+    this.dress(this.back);
+  }
+
+  buildRoom() {}
+
+  toMenu(screen) {
+    this.veil?.hide();
+    this.net?.close?.();
+    this.net = null;
+    if (document.pointerLockElement) document.exitPointerLock?.();
+    this.clearOver();
+    this.match?.dispose?.();
+    this.match = null;
+    this.paused = false;
+    document.getElementById('hud')?.classList.add('hide');
+    this.audio?.hush?.();
+    this.audio?.music?.('menu');
+    this.startBackdrop();
+    this.menuOn = true;
+    this.menu?.show?.(screen ?? 'home');
+  }
+
+  clearOver() {
+    this.over?.replaceChildren();
+    this.endEl = null;
+    this.clickEl = null;
+  }
+}

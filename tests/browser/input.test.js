@@ -1,0 +1,77 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchChromium, openGame } from './support/pages.js';
+import { startLauncher } from './support/launcher.js';
+
+// A stand-in match that records the commands each tick saw; the shell only
+// needs the interface, not the rules.
+const installMatch = (networked) => {
+  const app = window.__crv;
+  const ticks = [];
+  const human = { cmd: {}, pos: { x: 0, y: 0, z: 0 }, alive: true, mode: 'foot', chestY: 1.2, rad3: 0.6, yaw: 0 };
+  app.match = {
+    human, state: 'play', t: 0, time: 1, scene: app.back.scene, rig: app.back.rig, world: app.back.world,
+    meta: { name: 'Test yard', blurb: 'A flat floor for trying things.' },
+    update() { ticks.push({ jump: human.cmd.jump, fwd: human.cmd.mz, yaw: human.cmd.yaw }); },
+    syncVisuals() {}, enemies: () => [], dispose() {},
+  };
+  app.back.world.raycast = () => null;
+  if (networked) app.net = { advance: (m) => { app.applyInput(m.human, app.readInput()); return true; }, stall: 0 };
+  app.menuOn = false;
+  window.__ticks = ticks;
+};
+
+describe('input reaches the simulation as per-tick commands', { timeout: 120000 }, () => {
+  let browser;
+  let launcher;
+  before(async () => {
+    browser = await launchChromium();
+    launcher = await startLauncher();
+  });
+  after(async () => {
+    await browser?.close();
+    await launcher?.stop();
+  });
+
+  test('a key press is seen by exactly one tick, a held key by every tick', async () => {
+    const { page, context, errors } = await openGame(browser, launcher.url);
+    await page.evaluate(installMatch, false);
+    await page.keyboard.down('KeyW');
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(300);
+    await page.keyboard.up('KeyW');
+    const ticks = await page.evaluate(() => window.__ticks);
+    assert.ok(ticks.length > 5, `${ticks.length} ticks ran`);
+    assert.equal(ticks.filter((t) => t.jump).length, 1);
+    assert.ok(ticks.filter((t) => t.fwd === 1).length >= 5);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('pausing halts a single-player match; a networked one runs on under "Menu"', async () => {
+    for (const networked of [false, true]) {
+      const { page, context } = await openGame(browser, `${launcher.url}?test`);
+      await page.evaluate(installMatch, networked);
+      // Test mode refuses to pause until automation asks for it.
+      await page.keyboard.press('Escape');
+      assert.equal(await page.evaluate(() => window.__crv.paused), false);
+      await page.evaluate(() => { window.__crv.forcePause = true; });
+      await page.keyboard.press('Escape');
+      const title = await page.textContent('#pause h2');
+      const before = await page.evaluate(() => window.__ticks.length);
+      await page.waitForTimeout(300);
+      const later = await page.evaluate(() => window.__ticks.length);
+      if (networked) {
+        assert.equal(title, 'Menu');
+        assert.ok(later > before, 'a networked match never halts');
+      } else {
+        assert.equal(title, 'Paused');
+        assert.equal(later, before, 'no tick while paused');
+        assert.match(await page.textContent('#pause'), /Test yard · A flat floor/);
+        await page.click('#pause >> text=Resume');
+        assert.equal(await page.evaluate(() => window.__crv.paused), false);
+      }
+      await context.close();
+    }
+  });
+});

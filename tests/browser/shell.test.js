@@ -1,0 +1,187 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchChromium, openGame, posts } from './support/pages.js';
+import { startLauncher } from './support/launcher.js';
+
+const pageFile = resolve('build/page/corvantis.html');
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Counts the page's writes of the save record to local storage.
+const countStores = () => {
+  window.__stores = 0;
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (key === 'corvantis-save-v1') window.__stores++;
+    return setItem.call(this, key, value);
+  };
+};
+
+describe('the page shell under the launcher', { timeout: 180000 }, () => {
+  let browser;
+  let launcher;
+  const home = mkdtempSync(join(tmpdir(), 'corvantis-shell-'));
+  before(async () => {
+    browser = await launchChromium();
+    launcher = await startLauncher({ home });
+  });
+  after(async () => {
+    await browser?.close();
+    await launcher?.stop();
+    rmSync(home, { recursive: true, force: true });
+  });
+
+  test('boots into its four elements and publishes the application', async () => {
+    const { page, errors, context } = await openGame(browser, launcher.url);
+    const shape = await page.evaluate(() => ({
+      body: [...document.body.children].map((e) => `${e.tagName.toLowerCase()}#${e.id}.${e.className}`),
+      native: window.__crv.store.native,
+      fov: window.__crv.camera.fov,
+      order: window.__crv.camera.rotation.order,
+      far: window.__crv.camera.far,
+      menuOn: window.__crv.menuOn,
+      drawn: window.__crv.drawn,
+    }));
+    assert.deepEqual(shape.body.slice(0, 4), ['canvas#gl.', 'div#hud.hide', 'div#menu.', 'div#over.']);
+    assert.equal(shape.native, true);
+    assert.equal(shape.fov, 70);
+    assert.equal(shape.order, 'YXZ');
+    assert.equal(shape.far, 2600);
+    assert.equal(shape.menuOn, true);
+    assert.ok(shape.drawn > 0, 'the backdrop is drawn');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('three quick changes are one stored copy and one POST, and survive reload and restart', async () => {
+    const watched = await openGame(browser, launcher.url, { init: countStores });
+    const { page } = watched;
+    await page.evaluate(async () => {
+      for (const fov of [80, 85, 90]) {
+        window.__crv.save.settings.fov = fov;
+        window.__crv.saveWrite();
+        await new Promise((done) => setTimeout(done, 40));
+      }
+    });
+    await sleep(700);
+    assert.equal(posts(watched.requests).length, 1);
+    assert.equal(await page.evaluate(() => window.__stores), 1);
+    const saved = JSON.parse(readFileSync(join(home, 'config', 'Corvantis', 'save.json'), 'utf8'));
+    assert.equal(saved.settings.fov, 90);
+
+    await page.reload();
+    await page.waitForFunction(() => window.__crv?.last > 0);
+    assert.equal(await page.evaluate(() => window.__crv.save.settings.fov), 90);
+    assert.equal(await page.evaluate(() => window.__crv.camera.fov), 90);
+    await watched.context.close();
+
+    // Another launcher on another port is another origin with empty local
+    // storage: the record can only come from save.json.
+    await launcher.stop();
+    launcher = await startLauncher({ home });
+    const again = await openGame(browser, launcher.url);
+    assert.equal(await again.page.evaluate(() => window.__crv.save.settings.fov), 90);
+    await again.context.close();
+  });
+
+  test('quality presets shape the renderer and switch without a reload', async () => {
+    const { page, context, errors } = await openGame(browser, launcher.url, { size: { width: 480, height: 270 } });
+    const shapeOf = (quality) => page.evaluate(async (q) => {
+      const app = window.__crv;
+      app.save.settings.quality = q;
+      app.applySettings(true);
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+      return {
+        composer: app.composer !== null,
+        ratio: app.renderer.getPixelRatio(),
+        shadows: app.renderer.shadowMap.enabled,
+        ao: Boolean(app.passes?.ao),
+        smaa: Boolean(app.passes?.smaa),
+        reflective: Boolean(app.back.rig.water),
+        plainWater: app.back.world.water.visible,
+        samples: app.composer?.renderTarget1?.samples ?? null,
+        marker: window.__marker,
+      };
+    }, quality);
+    await page.evaluate(() => { window.__marker = 'same page'; });
+    const low = await shapeOf('low');
+    assert.deepEqual({ ...low, marker: undefined },
+      { composer: false, ratio: 0.7, shadows: false, ao: false, smaa: false, reflective: false, plainWater: true,
+        samples: null, marker: undefined });
+    const medium = await shapeOf('medium');
+    assert.equal(medium.composer, true);
+    assert.equal(medium.ao, false);
+    assert.equal(medium.smaa, true);
+    assert.equal(medium.reflective, false);
+    assert.equal(medium.samples, 4);
+    const high = await shapeOf('high');
+    assert.equal(high.ao, true);
+    assert.equal(high.reflective, true);
+    assert.equal(high.plainWater, false);
+    assert.equal(high.shadows, true);
+    const backToLow = await shapeOf('low');
+    assert.equal(backToLow.reflective, false);
+    assert.equal(backToLow.plainWater, true);
+    assert.equal(backToLow.marker, 'same page', 'no reload happened');
+    assert.equal(await page.locator('canvas#gl').count(), 1);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the dressed backdrop under "high"', async () => {
+    const { page, context } = await openGame(browser, launcher.url, { quality: 'high' });
+    await page.waitForFunction(() => window.__crv.drawn > 3, null, { timeout: 60000 });
+    mkdirSync('build/screens', { recursive: true });
+    await page.screenshot({ path: 'build/screens/backdrop-high.png' });
+    await context.close();
+  });
+});
+
+describe('the page opened from a file', { timeout: 60000 }, () => {
+  test('keeps its record in local storage only and sends no heartbeat', async () => {
+    const browser = await launchChromium({ extraArgs: ['--allow-file-access-from-files'] });
+    const lowUnlessSaved = () => {
+      if (!localStorage.getItem('corvantis-save-v1'))
+        localStorage.setItem('corvantis-save-v1', JSON.stringify({ settings: { quality: 'low' } }));
+    };
+    try {
+      const { page, requests, context } = await openGame(browser, pathToFileURL(pageFile).href, { init: lowUnlessSaved });
+      assert.equal(await page.evaluate(() => window.__crv.store.native), false);
+      await page.evaluate(() => { window.__crv.save.notes = 5; window.__crv.saveWrite(); });
+      await sleep(4600);
+      const api = requests.filter((r) => r.url.includes('/api/'));
+      assert.deepEqual(api, []);
+      await page.reload();
+      await page.waitForFunction(() => window.__crv?.last > 0);
+      assert.equal(await page.evaluate(() => window.__crv.save.notes), 5);
+      await context.close();
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+describe('a browser without WebGL', { timeout: 60000 }, () => {
+  test('shows a notice instead of a blank page and still keeps the launcher alive', async () => {
+    const launcher = await startLauncher();
+    const browser = await launchChromium({ extraArgs: ['--disable-webgl', '--disable-3d-apis'] });
+    try {
+      const { page, context, errors } = await openGame(browser, launcher.url);
+      await page.waitForSelector('#nogl');
+      assert.match(await page.textContent('#nogl'), /cannot draw the game/);
+      assert.equal(await page.evaluate(() => window.__crv.renderer), null);
+      const beat = await page.waitForResponse((r) => r.url().endsWith('/api/ping'), { timeout: 10000 });
+      assert.equal(beat.status(), 204);
+      mkdirSync('build/screens', { recursive: true });
+      await page.screenshot({ path: 'build/screens/no-webgl.png' });
+      assert.deepEqual(errors, []);
+      await context.close();
+    } finally {
+      await browser.close();
+      await launcher.stop();
+    }
+  });
+});

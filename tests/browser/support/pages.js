@@ -1,0 +1,36 @@
+// Pages opened the way a player opens them, with what the tests watch.
+import { launchChromium } from './chromium.js';
+
+export const viewport = { width: 960, height: 540 };
+
+// SwiftShader draws "high" at about a frame a second; tests that are not
+// about the picture run on "low". The quality lives in the save record, so
+// it is set there (keeping whatever else the record holds).
+async function seedQuality(url, quality) {
+  const base = new URL(url);
+  base.hostname = '127.0.0.1';
+  const text = await (await fetch(new URL('api/save', base))).text();
+  const record = text.trim().startsWith('{') ? JSON.parse(text) : {};
+  record.settings = { ...record.settings, quality };
+  await fetch(new URL('api/save', base), { method: 'POST', body: JSON.stringify(record) });
+}
+
+export async function openGame(browser, url, { init, quality = 'low', size = viewport } = {}) {
+  if (url.startsWith('http') && quality) await seedQuality(url, quality);
+  const context = await browser.newContext({ viewport: size });
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  const errors = [];
+  const requests = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('request', (request) => requests.push({ method: request.method(), url: request.url() }));
+  await page.goto(url);
+  // Past the first frames, which compile the shaders and take a second.
+  await page.waitForFunction(() => window.__crv?.last > 0 && (window.__crv.drawn > 3 || !window.__crv.renderer),
+    null, { timeout: 60000 });
+  return { context, page, errors, requests };
+}
+
+export const posts = (requests) => requests.filter((r) => r.method === 'POST' && r.url.endsWith('/api/save'));
+
+export { launchChromium };

@@ -179,19 +179,19 @@ export class App {
 
   draw(scene, ao) {
     if (!this.renderer) return;
-    if (this.drawn++ === 0) this.firstDrawnAt = performance.now();
     if (!this.composer) {
       this.renderer.render(scene, this.camera);
-      return;
+    } else {
+      const { render, ao: aoPass, grade } = this.passes;
+      render.scene = scene;
+      if (aoPass) {
+        aoPass.scene = scene;
+        aoPass.enabled = ao;
+      }
+      if (grade) grade.uniforms.time.value = (performance.now() % 1000) / 1000;
+      this.composer.render();
     }
-    const { render, ao: aoPass, grade } = this.passes;
-    render.scene = scene;
-    if (aoPass) {
-      aoPass.scene = scene;
-      aoPass.enabled = ao;
-    }
-    if (grade) grade.uniforms.time.value = (performance.now() % 1000) / 1000;
-    this.composer.render();
+    if (this.drawn++ === 0) this.firstDrawnAt = performance.now();
   }
 
   // Edge events reach exactly one tick: the first tick of a frame takes them.

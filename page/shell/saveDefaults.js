@@ -1,10 +1,12 @@
 // The save record's shape, in the order its fields are written. The record
 // is the page's own format; the launcher stores it without looking inside.
 
+import { teamTable } from '../match/teamTable.js';
+
 export const saveKey = 'corvantis-save-v1';
 
 // Row 0 of the team table: the team of a player who has not chosen one.
-export const defaultTeamId = 'ravens';
+export const defaultTeamId = teamTable[0].id;
 
 export function defaultRecord() {
   return {

@@ -1,6 +1,8 @@
 // Small numeric helpers used by every layer, simulation included; pure and
 // allocation-free.
 
+import { atan2, cos, sin } from './detMath.js';
+
 export const clamp = (v, lo, hi) => (v < lo ? lo : v > hi ? hi : v);
 
 export const lerp = (a, b, t) => a + (b - a) * t;
@@ -20,9 +22,10 @@ export function angleDiff(a, b) {
 }
 
 // Yaw 0 faces -z; the forward direction of yaw θ is (-sin θ, 0, -cos θ).
-export const yawX = (yaw) => -Math.sin(yaw);
-export const yawZ = (yaw) => -Math.cos(yaw);
-export const yawOf = (dx, dz) => Math.atan2(-dx, -dz);
+// Through detMath, so both computers of a lockstep match agree to the bit.
+export const yawX = (yaw) => -sin(yaw);
+export const yawZ = (yaw) => -cos(yaw);
+export const yawOf = (dx, dz) => atan2(-dx, -dz);
 
 export function dist3(a, b) {
   const dx = a.x - b.x;

@@ -1,6 +1,6 @@
 // Value noise that repeats over its own square, so textures painted from it
 // tile without seams. The lattice comes from a fixed linear congruential
-// sequence, never Math.random, so the same seed paints the same texture.
+// sequence rather than any shared generator, so the same seed paints the same texture.
 export function tileNoise(size, octaves, seed) {
   const out = new Float32Array(size * size);
   let amp = 1;

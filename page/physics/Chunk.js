@@ -44,6 +44,7 @@ export class Chunk {
     this.forced = false;
     this.regrowT = 0;
     this.bornT = 0;
+    this.doomed = false; // set when a world dooms the piece to fall
     // Navigation: link cache, per-search bookkeeping, builder extras.
     this.links = null;
     this.linkV = 0;

@@ -1,0 +1,45 @@
+// What the rules say, routed to the host's optional parts. The backdrop
+// match has none of them, so each call is skipped when its part is absent;
+// none of this may feed back into the simulation, as the wording depends on
+// which side this computer views.
+const firstWord = (name) => String(name).split(' ')[0];
+
+export const matchMessages = {
+  feed(text, kind = '') {
+    this.game?.hud?.feed?.(text, kind);
+  },
+  banner(title, sub, seconds) {
+    this.game?.hud?.banner?.(title, sub, seconds);
+  },
+  voice(text, urgent = false) {
+    this.game?.audio?.say?.(text, urgent);
+  },
+  say(actor, text) {
+    if (actor.team === this.viewTeam) this.game?.hud?.chat?.(firstWord(actor.name), text);
+  },
+  toast(actor, text) {
+    if (actor === this.human) this.game?.hud?.toast?.(text);
+  },
+  sfx(name, actor) {
+    const audio = this.game?.audio;
+    if (!audio?.play) return;
+    let d = 0;
+    const l = this.game.listener;
+    if (actor && l) {
+      const p = actor.pos ?? actor;
+      const dx = p.x - l.x;
+      const dz = p.z - l.z;
+      d = Math.sqrt(dx * dx + dz * dz);
+    }
+    audio.play(name, d);
+  },
+  puff(x, y, z, colour, count = 8, speed = 4) {
+    this.game?.fx?.puff?.(x, y, z, colour, count, speed);
+  },
+  ring(x, y, z, colour, radius) {
+    this.game?.fx?.ring?.(x, y, z, colour, radius);
+  },
+  beam(a, b, colour) {
+    this.game?.fx?.line?.(a.pos.x, a.chestY, a.pos.z, b.pos.x, b.chestY, b.pos.z, colour, 0.35);
+  },
+};

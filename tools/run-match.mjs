@@ -54,6 +54,8 @@ try {
   if (e?.code !== 'ERR_MODULE_NOT_FOUND') throw e;
   // Without the test worlds an unknown id plays the fallback world.
 }
+// The finished worlds, as the page registers them at start.
+await import('../page/worlds/registerWorlds.js');
 const cfg = { mode: 'watch', size: 5, diff: 'medium', player: null, ...o.config, world: o.world, seed: o.seed };
 const m = new Match(null, cfg);
 m.begin();

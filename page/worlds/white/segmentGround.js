@@ -1,0 +1,145 @@
+import { BufferAttribute, BufferGeometry, Mesh } from 'three';
+import { ridged2, valueNoise2 } from '../valueNoise.js';
+import { SEG } from './courseShape.js';
+
+// The ice, cliffs and far mountains of one segment as grids (visual only).
+// Colours are baked from the snow and rock cover, since the ice is drawn
+// with a plain material.
+
+const ice = [0.72, 0.86, 0.96];
+const snow = [0.97, 0.98, 1];
+const basalt = [0.36, 0.37, 0.41];
+
+// A (cols + 1) × (rows + 1) grid; `at(u, v, p, c)` fills position p and,
+// with colours, c for u and v in [0, 1].
+function grid(cols, rows, at, coloured) {
+  const n = (cols + 1) * (rows + 1);
+  const pos = new Float32Array(3 * n);
+  const col = coloured ? new Float32Array(3 * n) : null;
+  const p = [0, 0, 0];
+  const c = [1, 1, 1];
+  let k = 0;
+  for (let r = 0; r <= rows; r++) {
+    for (let q = 0; q <= cols; q++, k++) {
+      at(q / cols, r / rows, p, c);
+      pos[3 * k] = p[0];
+      pos[3 * k + 1] = p[1];
+      pos[3 * k + 2] = p[2];
+      if (col) col.set(c, 3 * k);
+    }
+  }
+  const idx = new Uint32Array(6 * cols * rows);
+  let t = 0;
+  for (let r = 0; r < rows; r++) {
+    for (let q = 0; q < cols; q++) {
+      const a = r * (cols + 1) + q;
+      const b = a + cols + 1;
+      idx.set([a, b, a + 1, a + 1, b, b + 1], t);
+      t += 6;
+    }
+  }
+  const g = new BufferGeometry();
+  g.setAttribute('position', new BufferAttribute(pos, 3));
+  if (col) g.setAttribute('color', new BufferAttribute(col, 3));
+  g.setIndex(new BufferAttribute(idx, 1));
+  g.computeVertexNormals();
+  return g;
+}
+
+const mix3 = (out, a, b, t) => {
+  out[0] = a[0] + (b[0] - a[0]) * t;
+  out[1] = a[1] + (b[1] - a[1]) * t;
+  out[2] = a[2] + (b[2] - a[2]) * t;
+};
+
+// The cliff top over the edge at x on one side.
+export const cliffTop = (shape, x, side) =>
+  150 + 28 * valueNoise2(0.004 * x, 7 * side, shape.seed + 20) + 12 * valueNoise2(0.021 * x, 7 * side, shape.seed + 21);
+
+export const cliffFoot = (shape, x, side) => shape.H(x, shape.cz(x) + side * shape.hw(x)) - 6;
+
+function iceFloor(shape, i) {
+  const x0 = SEG * i;
+  return grid(72, 132, (u, v, p, c) => {
+    const x = x0 + SEG * u;
+    const half = shape.hw(x) + 4;
+    const z = shape.cz(x) - half + 2 * half * v;
+    p[0] = x;
+    p[1] = shape.H(x, z);
+    p[2] = z;
+    mix3(c, ice, snow, shape.snowAt(x, z));
+    const r = shape.rockAt(x, z);
+    if (r > 0) mix3(c, c, basalt, r);
+  }, true);
+}
+
+// Winding matters for single-sided materials; the walls are two-sided.
+function cliffWall(shape, i, side) {
+  const x0 = SEG * i;
+  const s = shape.seed;
+  return grid(44, 22, (u, v, p) => {
+    const x = x0 + SEG * u;
+    const foot = cliffFoot(shape, x, side);
+    const top = cliffTop(shape, x, side) + 6;
+    const y = foot + (top - foot) * v;
+    const bulge = 1 + (4.5 * ridged2(0.03 * x, 0.05 * y, s + 22, 3) + 2.5 * valueNoise2(0.02 * x, 0.03 * y, s + 23)) * Math.min(1, 3 * v) + 12 * v;
+    p[0] = x;
+    p[1] = y;
+    p[2] = shape.cz(x) + side * (shape.hw(x) + bulge);
+  }, false);
+}
+
+function innerWall(shape, i, side) {
+  const x0 = SEG * i;
+  return grid(20, 8, (u, v, p) => {
+    const x = x0 + SEG * u;
+    const foot = cliffFoot(shape, x, side);
+    p[0] = x;
+    p[1] = foot + (cliffTop(shape, x, side) + 34 - foot) * v;
+    p[2] = shape.cz(x) + side * (shape.hw(x) + 84);
+  }, false);
+}
+
+function snowCap(shape, i, side) {
+  const x0 = SEG * i;
+  return grid(20, 3, (u, v, p) => {
+    const x = x0 + SEG * u;
+    const T = cliffTop(shape, x, side);
+    p[0] = x;
+    p[1] = T + 6 + 28 * v + 3 * valueNoise2(0.05 * x, 3 * v, shape.seed + 24);
+    p[2] = shape.cz(x) + side * (shape.hw(x) + 13 + 71 * v);
+  }, false);
+}
+
+function farRange(shape, i, side) {
+  const x0 = SEG * i;
+  const s = shape.seed;
+  return grid(10, 16, (u, v, p, c) => {
+    const x = x0 + SEG * u;
+    const T = cliffTop(shape, x, side) + 34;
+    const out = 84 + 2516 * v;
+    const z = shape.cz(x) + side * (shape.hw(x) + out);
+    const rise = Math.min(1, v * 4) * (260 * ridged2(0.0015 * x, 0.0015 * z, s + 25, 3) + 420 * Math.max(0, valueNoise2(0.0008 * x, 0.0008 * z, s + 26)));
+    p[0] = x;
+    p[1] = T + rise;
+    p[2] = z;
+    mix3(c, basalt, snow, Math.min(1, Math.max(0, (p[1] - T) / 220 + 0.45)));
+  }, true);
+}
+
+// The ground meshes of segment i, added to `group`.
+export function addSegmentGround(group, shape, i, mats) {
+  const add = (geo, mat, shadow) => {
+    const mesh = new Mesh(geo, mat);
+    mesh.receiveShadow = shadow;
+    group.add(mesh);
+    return mesh;
+  };
+  add(iceFloor(shape, i), mats.floor, true);
+  for (const side of [-1, 1]) {
+    add(innerWall(shape, i, side), mats.inner, false);
+    add(snowCap(shape, i, side), mats.cap, true);
+    add(farRange(shape, i, side), mats.range, false);
+    add(cliffWall(shape, i, side), mats.cliff, false).renderOrder = 1;
+  }
+}

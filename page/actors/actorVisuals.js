@@ -1,9 +1,12 @@
-import { AdditiveBlending, Group, Mesh, MeshStandardMaterial, PointLight, Sprite, SpriteMaterial } from 'three';
+import {
+  AdditiveBlending, DataTexture, Group, LinearFilter, Mesh, MeshStandardMaterial, PointLight, Sprite, SpriteMaterial,
+} from 'three';
 import { clamp, hexColour } from '../physics/math.js';
 import { unitBox } from '../worlds/unitGeometries.js';
+import { animateBlockFigure, makeBlockFigure, setFigureWeapon } from './blockFigure.js';
 
-// The body's scene nodes until the avatars and mounts exist: a body group, a
-// plain stand-in for the body, a hoverboard on boards and the ice block.
+// The body's scene nodes until the avatars and mounts exist: a body group,
+// the block figure for the body, a hoverboard on boards and the ice block.
 // Materials are shared by every actor (one per colour), so a match leaves
 // nothing to free but its nodes. Nothing here is read by the simulation.
 
@@ -45,10 +48,36 @@ function auraColour(a) {
   return -1;
 }
 
+// A sprite without a map is drawn as a hard square; the aura is a soft disc
+// that fades to nothing at its edge. Built from numbers, not a canvas, so it
+// needs no document.
+let glow = null;
+function glowTexture() {
+  if (glow) return glow;
+  const n = 64;
+  const data = new Uint8Array(n * n * 4);
+  for (let y = 0; y < n; y++) {
+    for (let x = 0; x < n; x++) {
+      const dx = (x + 0.5) / n * 2 - 1;
+      const dy = (y + 0.5) / n * 2 - 1;
+      const k = Math.max(0, 1 - Math.sqrt(dx * dx + dy * dy));
+      const i = (y * n + x) * 4;
+      data[i] = data[i + 1] = data[i + 2] = 255;
+      data[i + 3] = Math.round(255 * k * k);
+    }
+  }
+  glow = new DataTexture(data, n, n);
+  glow.magFilter = glow.minFilter = LinearFilter;
+  glow.needsUpdate = true;
+  return glow;
+}
+
 // Made on first need, then only shown or hidden.
 function auraOf(a) {
   if (!a.aura) {
-    a.aura = new Sprite(new SpriteMaterial({ color: 0xffffff, transparent: true, opacity: 0.5, blending: AdditiveBlending, depthWrite: false }));
+    a.aura = new Sprite(new SpriteMaterial({
+      map: glowTexture(), color: 0xffffff, transparent: true, opacity: 0.5, blending: AdditiveBlending, depthWrite: false,
+    }));
     a.aura.scale.set(3.4, 3.4, 1);
     a.aura.position.y = 1;
     a.root.add(a.aura);
@@ -71,7 +100,8 @@ export function makeActorNodes(a) {
   const c1 = hexColour(a.look?.c1 ?? '#8a8f98');
   a.root = root;
   a.av = null;
-  a.body = box(mat(c1), 0.6, 1.8, 0.4, 0.9);
+  a.fig = makeBlockFigure(a.look ?? {});
+  a.body = a.fig.root;
   root.add(a.body);
   if (a.mode === 'board') {
     a.veh = box(mat(c1), 0.7, 0.08, 1.7, 0.32);
@@ -85,7 +115,23 @@ export function makeActorNodes(a) {
 }
 
 // Visuals follow the body, once per drawn frame.
-export function syncActor(a) {
+const pose = { speed: 0, grounded: true, mode: 'foot', atk: 0, salute: -1, guard: 0 };
+
+function poseFigure(a, dt) {
+  const fig = a.fig;
+  if (!fig) return;
+  pose.speed = Math.sqrt(a.vel.x * a.vel.x + a.vel.z * a.vel.z);
+  pose.grounded = a.grounded || a.mode !== 'foot';
+  pose.mode = a.mode;
+  pose.atk = clamp(a.atkAnim || 0, 0, 1);
+  const salute = a.m.saluteT;
+  pose.salute = salute >= 0 && a.m.state === 'count' ? a.m.t - salute : -1;
+  pose.guard = a.guard || 0;
+  setFigureWeapon(fig, a.weapons?.[a.wi ?? 0], a.look?.wskins);
+  animateBlockFigure(fig, pose, dt || 0);
+}
+
+export function syncActor(a, dt) {
   const root = a.root;
   if (!root) return;
   root.visible = a.alive;
@@ -109,6 +155,7 @@ export function syncActor(a) {
     }
   }
   if (a.body) a.body.visible = !a.mech;
+  if (a.body?.visible) poseFigure(a, dt);
   const colour = auraColour(a);
   if (colour >= 0) {
     const aura = auraOf(a);

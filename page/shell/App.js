@@ -14,7 +14,10 @@ import { createRenderer, disposeRenderer, resizeRenderer } from './createRendere
 import { dress } from './dress.js';
 import { light } from './light.js';
 import { applyPhotoSwitch, photoAssets } from '../worlds/PhotoAssets.js';
-import { standInBackdrop } from './standInBackdrop.js';
+import { matchFlow } from './matchFlow.js';
+import { endPanel } from './endPanel.js';
+import { duelPick } from './duelPick.js';
+import { showroom } from './showroom.js';
 
 // The one application object of the page, published as window.__crv. It owns
 // the save record, the camera, the renderer, the running match (or the menu
@@ -53,6 +56,9 @@ export class App {
     this.emblem = null;
     this.clickEl = null;
     this.endEl = null;
+    this.lastCfg = null;
+    this.room = this.roomHold = this.roomAv = this.roomW = this.roomGem = null;
+    this.pickStop = null;
     this.fast = 1;
     this.noDraw = false;
     this.forcePause = false;
@@ -252,6 +258,8 @@ export class App {
     }
     if (!rebuild) return;
     this.makeRenderer();
+    // The showroom's environment map belongs to the renderer it was made on.
+    this.buildRoom();
     if (this.match) this.dress(this.match);
     if (this.back) this.dress(this.back);
   }
@@ -331,37 +339,7 @@ export class App {
     this.applySettings(true);
     this.refreshShowroom?.();
   }
-
-  // Until the match flow exists the menu's backdrop is a dressed stand-in
-  // scene; the match flow replaces both methods.
-  startBackdrop() {
-    this.back?.dispose?.();
-    this.back = standInBackdrop();
-    this.dress(this.back);
-  }
-
-  buildRoom() {}
-
-  toMenu(screen) {
-    this.veil?.hide();
-    this.net?.close?.();
-    this.net = null;
-    if (document.pointerLockElement) document.exitPointerLock?.();
-    this.clearOver();
-    this.match?.dispose?.();
-    this.match = null;
-    this.paused = false;
-    document.getElementById('hud')?.classList.add('hide');
-    this.audio?.hush?.();
-    this.audio?.music?.('menu');
-    this.startBackdrop();
-    this.menuOn = true;
-    this.menu?.show?.(screen ?? 'home');
-  }
-
-  clearOver() {
-    this.over?.replaceChildren();
-    this.endEl = null;
-    this.clickEl = null;
-  }
 }
+
+// Match launch and results, the duel pick, the end panel and the showroom.
+Object.assign(App.prototype, matchFlow, endPanel, duelPick, showroom);

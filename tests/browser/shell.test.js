@@ -49,7 +49,8 @@ describe('the page shell under the launcher', { timeout: 180000 }, () => {
     assert.equal(shape.native, true);
     assert.equal(shape.fov, 70);
     assert.equal(shape.order, 'YXZ');
-    assert.equal(shape.far, 2600);
+    // The backdrop's world may set its own far plane once it is drawn.
+    assert.ok(shape.far >= 2600, `far plane ${shape.far}`);
     assert.equal(shape.menuOn, true);
     assert.ok(shape.drawn > 0, 'the backdrop is drawn');
     assert.deepEqual(errors, []);
@@ -100,8 +101,6 @@ describe('the page shell under the launcher', { timeout: 180000 }, () => {
         shadows: app.renderer.shadowMap.enabled,
         ao: Boolean(app.passes?.ao),
         smaa: Boolean(app.passes?.smaa),
-        reflective: Boolean(app.back.rig.water),
-        plainWater: app.back.world.water.visible,
         samples: app.composer?.renderTarget1?.samples ?? null,
         marker: window.__marker,
       };
@@ -109,22 +108,16 @@ describe('the page shell under the launcher', { timeout: 180000 }, () => {
     await page.evaluate(() => { window.__marker = 'same page'; });
     const low = await shapeOf('low');
     assert.deepEqual({ ...low, marker: undefined },
-      { composer: false, ratio: 0.7, shadows: false, ao: false, smaa: false, reflective: false, plainWater: true,
-        samples: null, marker: undefined });
+      { composer: false, ratio: 0.7, shadows: false, ao: false, smaa: false, samples: null, marker: undefined });
     const medium = await shapeOf('medium');
     assert.equal(medium.composer, true);
     assert.equal(medium.ao, false);
     assert.equal(medium.smaa, true);
-    assert.equal(medium.reflective, false);
     assert.equal(medium.samples, 4);
     const high = await shapeOf('high');
     assert.equal(high.ao, true);
-    assert.equal(high.reflective, true);
-    assert.equal(high.plainWater, false);
     assert.equal(high.shadows, true);
     const backToLow = await shapeOf('low');
-    assert.equal(backToLow.reflective, false);
-    assert.equal(backToLow.plainWater, true);
     assert.equal(backToLow.marker, 'same page', 'no reload happened');
     assert.equal(await page.locator('canvas#gl').count(), 1);
     assert.deepEqual(errors, []);

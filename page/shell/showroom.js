@@ -1,0 +1,97 @@
+import {
+  AmbientLight, Color, CylinderGeometry, DirectionalLight, Group, HemisphereLight, Mesh, MeshStandardMaterial,
+  PMREMGenerator, Scene,
+} from 'three';
+import { RoomEnvironment } from 'three/addons/environments/RoomEnvironment.js';
+import { disposeGem, gemModel } from '../match/gemVisuals.js';
+import { roleLoadouts } from '../match/roleLoadouts.js';
+import { animateBlockFigure, makeBlockFigure, setFigureWeapon } from '../actors/blockFigure.js';
+
+// The lit stage on which the player's avatar stands while the loadout, shop
+// and team screens are open. Until the character avatars exist the avatar is
+// the block figure; companions have no model yet and are left out.
+
+const pose = Object.freeze({ speed: 0, grounded: true, mode: 'foot', atk: 0, salute: -1, guard: 0 });
+
+export const showroom = {
+  buildRoom() {
+    this.disposeRoom();
+    const scene = new Scene();
+    scene.background = new Color(0x10141c);
+    if (this.renderer) {
+      const pmrem = new PMREMGenerator(this.renderer);
+      const room = new RoomEnvironment();
+      scene.environment = pmrem.fromScene(room, 0.04).texture;
+      scene.environmentIntensity = 0.9;
+      room.dispose?.();
+      pmrem.dispose();
+    }
+    scene.add(new HemisphereLight(0xdfe8ff, 0x3a4150, 2.6));
+    scene.add(new AmbientLight(0xffffff, 0.9));
+    const key = new DirectionalLight(0xffffff, 3.2);
+    key.position.set(-3, 5, 6);
+    const rim = new DirectionalLight(0x6fa8ff, 1.6);
+    rim.position.set(-4, 3, -4);
+    scene.add(key, rim);
+    const pedestal = new Mesh(new CylinderGeometry(1.3, 1.5, 0.3, 40),
+      new MeshStandardMaterial({ color: 0x1b212c, metalness: 0.6, roughness: 0.4 }));
+    pedestal.position.y = -0.15;
+    pedestal.userData.own = true;
+    scene.add(pedestal);
+    this.roomHold = new Group();
+    scene.add(this.roomHold);
+    this.room = scene;
+    this.refreshShowroom();
+  },
+
+  // A rebuilt renderer rebuilds the room, so the old one is let go whole.
+  disposeRoom() {
+    const room = this.room;
+    if (!room) return;
+    if (this.roomGem) disposeGem(this.roomGem);
+    room.environment?.dispose();
+    room.traverse((node) => {
+      if (node.isMesh && node.userData.own) {
+        node.geometry.dispose();
+        node.material.dispose();
+      }
+    });
+    this.room = this.roomHold = this.roomAv = this.roomGem = null;
+  },
+
+  refreshShowroom(preview) {
+    if (!this.roomHold) return;
+    if (this.roomGem) disposeGem(this.roomGem);
+    this.roomHold.clear();
+    const look = this.look(preview ?? this.menu?.preview ?? null);
+    const fig = makeBlockFigure(look);
+    this.roomW = look.showWeapon ?? roleLoadouts[this.save.role]?.[0] ?? 'knives';
+    setFigureWeapon(fig, this.roomW, look.wskins);
+    this.roomAv = fig;
+    this.roomHold.add(fig.root);
+    this.roomGem = gemModel(look.c1, look.cut);
+    this.roomGem.position.set(0, 2.55, 0);
+    this.roomHold.add(this.roomGem);
+  },
+
+  showroom(on) {
+    this.roomOn = Boolean(on);
+  },
+
+  // One drawn frame of the showroom; returns the scene to draw.
+  showroomFrame(dt) {
+    if (this.renderer) this.renderer.toneMappingExposure = 1.05;
+    const bloom = this.passes?.bloom;
+    if (bloom) {
+      bloom.strength = 0.4;
+      bloom.threshold = 0.9;
+    }
+    this.roomHold.rotation.y += dt * 0.5;
+    if (this.roomAv) animateBlockFigure(this.roomAv, pose, dt);
+    const core = this.roomGem?.userData.core;
+    if (core) core.rotation.y += dt * 1.5;
+    this.camera.position.set(-0.95, 1.4, 3.7);
+    this.camera.rotation.set(-0.05, -0.02, 0);
+    return this.room;
+  },
+};

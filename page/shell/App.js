@@ -211,6 +211,16 @@ export class App {
     applyInput(actor, frame);
   }
 
+  // A world may stretch the view for its own scale (the glacier's far
+  // mountains); the next scene starts from the boot values again.
+  resetView() {
+    if (!this.camera) return;
+    this.camera.near = 0.15;
+    this.camera.far = 2600;
+    this.camera.fov = this.save.settings.fov;
+    this.camera.updateProjectionMatrix();
+  }
+
   cam(match, dt) {
     placeCamera(this, match, dt);
   }

@@ -68,6 +68,8 @@ export const matchFlow = {
     this.clearOver();
     this.disposeMatch();
     this.disposeBackdrop();
+    this.resetView();
+    this.veil?.restart();
     this.lastCfg = config;
     const match = new Match(this, config);
     this.match = match;
@@ -150,6 +152,7 @@ export const matchFlow = {
 
   startBackdrop() {
     this.disposeBackdrop();
+    this.resetView();
     const game = { fx: null, hud: null, audio: null, listener: null, onMatchEnd: null };
     const back = new Match(game, {
       world: 'white', mode: 'watch', size: 5, diff: 'medium', teams: backdropSides(this.save), away: [false, false],

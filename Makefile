@@ -45,6 +45,7 @@ bench: launcher
 	@tools/install-deps.sh bench
 	node bench/launcher.bench.mjs
 	node bench/page.bench.mjs
+	node bench/whiteFrame.bench.mjs
 
 clean:
 	rm -rf $(BUILD)

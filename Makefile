@@ -39,7 +39,7 @@ test-js: node_modules/.package-lock.json
 	node tools/run-node-tests.mjs page
 
 test-browser: launcher
-	node tools/run-node-tests.mjs tests/browser
+	node tools/run-node-tests.mjs --serial tests/browser
 
 bench: launcher
 	@tools/install-deps.sh bench

@@ -15,11 +15,16 @@ function testsBelow(folder) {
   return found;
 }
 
-const folders = process.argv.slice(2);
+// --serial runs one file at a time: the browser suites each drive a
+// software-rendered Chromium, and run side by side on a small machine they
+// starve each other into time-outs.
+const serial = process.argv.includes('--serial');
+const folders = process.argv.slice(2).filter((a) => a !== '--serial');
 const files = folders.flatMap(testsBelow).sort();
 if (files.length === 0) {
   console.error(`no test files below ${folders.join(', ')}`);
   process.exit(1);
 }
-const run = spawnSync(process.execPath, ['--test', '--test-reporter=spec', ...files], { stdio: 'inherit' });
+const flags = ['--test', '--test-reporter=spec', ...(serial ? ['--test-concurrency=1'] : [])];
+const run = spawnSync(process.execPath, [...flags, ...files], { stdio: 'inherit' });
 process.exit(run.status ?? 1);

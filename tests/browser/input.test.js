@@ -21,7 +21,7 @@ const installMatch = (networked) => {
   window.__ticks = ticks;
 };
 
-describe('input reaches the simulation as per-tick commands', { timeout: 120000 }, () => {
+describe('input reaches the simulation as per-tick commands', { timeout: 600000 }, () => {
   let browser;
   let launcher;
   before(async () => {

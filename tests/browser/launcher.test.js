@@ -4,7 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { launchChromium } from './support/chromium.js';
 import { startLauncher } from './support/launcher.js';
 
-test('the page opened from the launcher keeps it alive with its heartbeat', { timeout: 60000 }, async () => {
+test('the page opened from the launcher keeps it alive with its heartbeat', { timeout: 300000 }, async () => {
   const launcher = await startLauncher();
   const browser = await launchChromium();
   try {

@@ -36,7 +36,7 @@ const thiefWins = () => {
   m.win(m.human.team, m.human);
 };
 
-describe('match launch and results', { timeout: 300000 }, () => {
+describe('match launch and results', { timeout: 900000 }, () => {
   let browser;
   let launcher;
   const home = mkdtempSync(join(tmpdir(), 'corvantis-flow-'));
@@ -154,7 +154,11 @@ describe('match launch and results', { timeout: 300000 }, () => {
       hud: document.getElementById('hud').className,
     }));
     assert.deepEqual(started, { state: 'count', menuOn: false, back: null, role: 'thief', click: false, hud: '' });
-    await page.waitForFunction(() => window.__crv.match.state === 'play', null, { timeout: 30000 });
+    // Several ticks a frame through the count-down, so a slow software
+    // renderer does not stretch its 300 ticks past the wait.
+    await page.evaluate(() => { window.__crv.fast = 6; });
+    await page.waitForFunction(() => window.__crv.match.state === 'play', null, { timeout: 60000 });
+    await page.evaluate(() => { window.__crv.fast = 1; });
     await page.keyboard.down('KeyW');
     await sleep(800);
     await page.keyboard.up('KeyW');

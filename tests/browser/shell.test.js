@@ -20,7 +20,7 @@ const countStores = () => {
   };
 };
 
-describe('the page shell under the launcher', { timeout: 180000 }, () => {
+describe('the page shell under the launcher', { timeout: 600000 }, () => {
   let browser;
   let launcher;
   const home = mkdtempSync(join(tmpdir(), 'corvantis-shell-'));
@@ -133,7 +133,7 @@ describe('the page shell under the launcher', { timeout: 180000 }, () => {
   });
 });
 
-describe('the page opened from a file', { timeout: 60000 }, () => {
+describe('the page opened from a file', { timeout: 300000 }, () => {
   test('keeps its record in local storage only and sends no heartbeat', async () => {
     const browser = await launchChromium({ extraArgs: ['--allow-file-access-from-files'] });
     const lowUnlessSaved = () => {
@@ -157,7 +157,7 @@ describe('the page opened from a file', { timeout: 60000 }, () => {
   });
 });
 
-describe('a browser without WebGL', { timeout: 60000 }, () => {
+describe('a browser without WebGL', { timeout: 300000 }, () => {
   test('shows a notice instead of a blank page and still keeps the launcher alive', async () => {
     const launcher = await startLauncher();
     const browser = await launchChromium({ extraArgs: ['--disable-webgl', '--disable-3d-apis'] });

@@ -1,7 +1,6 @@
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium, openGame } from './support/pages.js';
-import { startLauncher } from './support/launcher.js';
+import { openGame, sharedGame } from './support/pages.js';
 
 // A stand-in match that records the commands each tick saw; the shell only
 // needs the interface, not the rules.
@@ -22,19 +21,10 @@ const installMatch = (networked) => {
 };
 
 describe('input reaches the simulation as per-tick commands', { timeout: 600000 }, () => {
-  let browser;
-  let launcher;
-  before(async () => {
-    browser = await launchChromium();
-    launcher = await startLauncher();
-  });
-  after(async () => {
-    await browser?.close();
-    await launcher?.stop();
-  });
+  const shared = sharedGame('input');
 
   test('a key press is seen by exactly one tick, a held key by every tick', async () => {
-    const { page, context, errors } = await openGame(browser, launcher.url);
+    const { page, context, errors } = await openGame(shared.browser, shared.launcher.url);
     await page.evaluate(installMatch, false);
     await page.keyboard.down('KeyW');
     await page.keyboard.press('Space');
@@ -50,7 +40,7 @@ describe('input reaches the simulation as per-tick commands', { timeout: 600000 
 
   test('pausing halts a single-player match; a networked one runs on under "Menu"', async () => {
     for (const networked of [false, true]) {
-      const { page, context } = await openGame(browser, `${launcher.url}?test`);
+      const { page, context } = await openGame(shared.browser, `${shared.launcher.url}?test`);
       await page.evaluate(installMatch, networked);
       // Test mode refuses to pause until automation asks for it.
       await page.keyboard.press('Escape');

@@ -1,10 +1,8 @@
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium, openGame } from './support/pages.js';
-import { startLauncher } from './support/launcher.js';
+import { openGame, sharedGame } from './support/pages.js';
 
 // Opens the page for one test and closes it whatever happens, so a failed
 // test leaves no page drawing in the background.
@@ -37,21 +35,10 @@ const thiefWins = () => {
 };
 
 describe('match launch and results', { timeout: 900000 }, () => {
-  let browser;
-  let launcher;
-  const home = mkdtempSync(join(tmpdir(), 'corvantis-flow-'));
-  before(async () => {
-    browser = await launchChromium();
-    launcher = await startLauncher({ home });
-  });
-  after(async () => {
-    await browser?.close();
-    await launcher?.stop();
-    rmSync(home, { recursive: true, force: true });
-  });
+  const shared = sharedGame('flow');
 
   test('the page boots into the backdrop match, drawn and moving', async () => {
-    await withGame(browser, launcher.url, async ({ page, errors }) => {
+    await withGame(shared.browser, shared.launcher.url, async ({ page, errors }) => {
     const first = await page.evaluate(() => {
       const b = window.__crv.back;
       return { mode: b?.cfg.mode, world: b?.world.id, state: b?.state, actors: b?.actors.length, t: b?.t,
@@ -90,7 +77,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
   });
 
   test('a watched match ends with the winning side\'s name and no pay line', async () => {
-    await withGame(browser, `${launcher.url}?test`, async ({ page, errors }) => {
+    await withGame(shared.browser, `${shared.launcher.url}?test`, async ({ page, errors }) => {
     const notes = await page.evaluate(() => window.__crv.save.notes);
     await page.evaluate(() => {
       window.__crv.launch({ mode: 'watch', world: 'white', size: 2, foe: undefined });
@@ -112,7 +99,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
   });
 
   test('outside test mode a match waits behind the click prompt, and a click begins it', async () => {
-    await withGame(browser, launcher.url, async ({ page, errors }) => {
+    await withGame(shared.browser, shared.launcher.url, async ({ page, errors }) => {
     await page.evaluate(() => window.__crv.launch({ mode: 'quick', world: 'no-such-world', size: 1 }));
     const waiting = await page.evaluate(() => ({ state: window.__crv.match.state, world: window.__crv.match.world.id,
       name: window.__crv.match.meta.name, text: document.getElementById('click')?.textContent }));
@@ -127,7 +114,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
   });
 
   test('a backdrop match restarts itself after its end', async () => {
-    await withGame(browser, launcher.url, async ({ page, errors }) => {
+    await withGame(shared.browser, shared.launcher.url, async ({ page, errors }) => {
     const before = await page.evaluate(() => {
       const b = window.__crv.back;
       b.state = 'play';
@@ -141,7 +128,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
   });
 
   test('a quick match runs count-down, play and end; a thief win pays and is saved; play again reseeds', async () => {
-    await withGame(browser, `${launcher.url}?test`, async ({ page, errors }) => {
+    await withGame(shared.browser, `${shared.launcher.url}?test`, async ({ page, errors }) => {
     await page.evaluate(() => {
       window.__crv.save.role = 'thief';
       window.__crv.save.notes = 0;
@@ -181,11 +168,11 @@ describe('match launch and results', { timeout: 900000 }, () => {
     assert.deepEqual(panel.buttons, ['Play again', 'Main menu', 'Shop']);
     await shot(page, 'end-panel');
 
-    // The save record reached the launcher's disk.
+    // The save record reached the shared.launcher's disk.
     let saved = null;
     for (let waited = 0; waited < 5000; waited += 100) {
       try {
-        saved = JSON.parse(readFileSync(join(home, 'config', 'Corvantis', 'save.json'), 'utf8'));
+        saved = JSON.parse(readFileSync(join(shared.home, 'config', 'Corvantis', 'save.json'), 'utf8'));
       } catch {
         saved = null;
       }
@@ -216,7 +203,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
   });
 
   test('a duel opens the weapon pick, launches with the picks, and opens it again on play again', async () => {
-    await withGame(browser, `${launcher.url}?test`, async ({ page, errors }) => {
+    await withGame(shared.browser, `${shared.launcher.url}?test`, async ({ page, errors }) => {
     await page.evaluate(() => window.__crv.pickDuel({ mode: 'duel', world: 'white', diff: 'easy' }));
     await page.waitForSelector('#pick');
     const pick = await page.evaluate(() => ({

@@ -1,10 +1,9 @@
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchChromium, openGame, posts } from './support/pages.js';
+import { launchChromium, openGame, posts, sharedGame } from './support/pages.js';
 import { startLauncher } from './support/launcher.js';
 
 const pageFile = resolve('build/page/corvantis.html');
@@ -20,22 +19,11 @@ const countStores = () => {
   };
 };
 
-describe('the page shell under the launcher', { timeout: 600000 }, () => {
-  let browser;
-  let launcher;
-  const home = mkdtempSync(join(tmpdir(), 'corvantis-shell-'));
-  before(async () => {
-    browser = await launchChromium();
-    launcher = await startLauncher({ home });
-  });
-  after(async () => {
-    await browser?.close();
-    await launcher?.stop();
-    rmSync(home, { recursive: true, force: true });
-  });
+describe('the page shell under the shared.launcher', { timeout: 600000 }, () => {
+  const shared = sharedGame('shell');
 
   test('boots into its four elements and publishes the application', async () => {
-    const { page, errors, context } = await openGame(browser, launcher.url);
+    const { page, errors, context } = await openGame(shared.browser, shared.launcher.url);
     const shape = await page.evaluate(() => ({
       body: [...document.body.children].map((e) => `${e.tagName.toLowerCase()}#${e.id}.${e.className}`),
       native: window.__crv.store.native,
@@ -58,7 +46,7 @@ describe('the page shell under the launcher', { timeout: 600000 }, () => {
   });
 
   test('three quick changes are one stored copy and one POST, and survive reload and restart', async () => {
-    const watched = await openGame(browser, launcher.url, { init: countStores });
+    const watched = await openGame(shared.browser, shared.launcher.url, { init: countStores });
     const { page } = watched;
     await page.evaluate(async () => {
       for (const fov of [80, 85, 90]) {
@@ -70,7 +58,7 @@ describe('the page shell under the launcher', { timeout: 600000 }, () => {
     await sleep(700);
     assert.equal(posts(watched.requests).length, 1);
     assert.equal(await page.evaluate(() => window.__stores), 1);
-    const saved = JSON.parse(readFileSync(join(home, 'config', 'Corvantis', 'save.json'), 'utf8'));
+    const saved = JSON.parse(readFileSync(join(shared.home, 'config', 'Corvantis', 'save.json'), 'utf8'));
     assert.equal(saved.settings.fov, 90);
 
     await page.reload();
@@ -79,17 +67,17 @@ describe('the page shell under the launcher', { timeout: 600000 }, () => {
     assert.equal(await page.evaluate(() => window.__crv.camera.fov), 90);
     await watched.context.close();
 
-    // Another launcher on another port is another origin with empty local
+    // Another shared.launcher on another port is another origin with empty local
     // storage: the record can only come from save.json.
-    await launcher.stop();
-    launcher = await startLauncher({ home });
-    const again = await openGame(browser, launcher.url);
+    await shared.launcher.stop();
+    shared.launcher = await startLauncher({ home: shared.home });
+    const again = await openGame(shared.browser, shared.launcher.url);
     assert.equal(await again.page.evaluate(() => window.__crv.save.settings.fov), 90);
     await again.context.close();
   });
 
   test('quality presets shape the renderer and switch without a reload', async () => {
-    const { page, context, errors } = await openGame(browser, launcher.url, { size: { width: 480, height: 270 } });
+    const { page, context, errors } = await openGame(shared.browser, shared.launcher.url, { size: { width: 480, height: 270 } });
     const shapeOf = (quality) => page.evaluate(async (q) => {
       const app = window.__crv;
       app.save.settings.quality = q;
@@ -125,7 +113,7 @@ describe('the page shell under the launcher', { timeout: 600000 }, () => {
   });
 
   test('the dressed backdrop under "high"', async () => {
-    const { page, context } = await openGame(browser, launcher.url, { quality: 'high' });
+    const { page, context } = await openGame(shared.browser, shared.launcher.url, { quality: 'high' });
     await page.waitForFunction(() => window.__crv.drawn > 3, null, { timeout: 60000 });
     mkdirSync('build/screens', { recursive: true });
     await page.screenshot({ path: 'build/screens/backdrop-high.png' });

@@ -1,5 +1,10 @@
 // Pages opened the way a player opens them, with what the tests watch.
+import { after, before } from 'node:test';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { launchChromium } from './chromium.js';
+import { startLauncher } from './launcher.js';
 
 export const viewport = { width: 960, height: 540 };
 
@@ -34,3 +39,20 @@ export async function openGame(browser, url, { init, quality = 'low', size = vie
 export const posts = (requests) => requests.filter((r) => r.method === 'POST' && r.url.endsWith('/api/save'));
 
 export { launchChromium };
+
+// One browser and one launcher for a whole describe block, with its own
+// config folder (`home`, so save.json can be read) removed afterwards. A test
+// may replace `launcher` (a restart); the last one is stopped.
+export function sharedGame(prefix) {
+  const shared = { browser: null, launcher: null, home: mkdtempSync(join(tmpdir(), `corvantis-${prefix}-`)) };
+  before(async () => {
+    shared.browser = await launchChromium();
+    shared.launcher = await startLauncher({ home: shared.home });
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.launcher?.stop();
+    rmSync(shared.home, { recursive: true, force: true });
+  });
+  return shared;
+}

@@ -1,9 +1,9 @@
 import { matchRules } from './matchRules.js';
+import { tickSlack } from '../physics/tickSlack.js';
 
 // Seconds accumulate 1/60 at a time and drift below their exact sums (300
 // ticks make 4.99999999999999), so every threshold on them forgives this
 // much; otherwise each step would land one tick late.
-export const slack = 1e-9;
 
 const callStart = matchRules.stages[2] + 180; // s of play before the Artifacts call
 const callStep = 90; // s per unit of call
@@ -11,21 +11,21 @@ const callStep = 90; // s per unit of call
 // The count-down's step for the seconds left: GAME at 1.8, SET at .9,
 // FIGHT at 0.
 export function countStep(left) {
-  if (left >= 1.8 - slack) return 0;
-  if (left >= 0.9 - slack) return 1;
-  return left > slack ? 2 : 3;
+  if (left >= 1.8 - tickSlack) return 0;
+  if (left >= 0.9 - tickSlack) return 1;
+  return left > tickSlack ? 2 : 3;
 }
 
 // The hazard stage reached after `time` s of play.
 export function stageAt(time) {
   const s = matchRules.stages;
-  for (let i = s.length - 1; i >= 0; i--) if (time >= s[i] - slack) return i + 1;
+  for (let i = s.length - 1; i >= 0; i--) if (time >= s[i] - tickSlack) return i + 1;
   return 0;
 }
 
 export function callAt(time) {
   const over = time - callStart;
-  return over > slack ? over / callStep : 0;
+  return over > tickSlack ? over / callStep : 0;
 }
 
 const countLines = [null, ['GAME!', 0.8, 'Game!'], ['SET!', 0.8, 'Set!'], ['FIGHT!', 1.2, 'Fight!']];
@@ -80,3 +80,4 @@ export const matchClock = {
     }
   },
 };
+

@@ -1,3 +1,4 @@
+import { tickSlack } from './tickSlack.js';
 // The World's piece animations: built pieces growing in, regrown pieces
 // rising back into place, removed and crumbled pieces falling away. They move
 // meshes only; the one thing that feeds the simulation, a risen piece
@@ -20,7 +21,7 @@ export const fallAnim = (m, rx, rz, end) => ({ m, t: 0, vy: 0, rx, rz, [end]: tr
 
 // Ticks of 1/60 s add up to a hair under 0.25 or 1.2; without this slack
 // every animation would run one tick long.
-const progress = (t, seconds) => (t >= seconds - 1e-9 ? 1 : t / seconds);
+const progress = (t, seconds) => (t >= seconds - tickSlack ? 1 : t / seconds);
 
 function step(a, dt) {
   a.t += dt;

@@ -1,3 +1,4 @@
+import { tickSlack } from '../physics/tickSlack.js';
 // Fixed-step arithmetic of the frame loop: integer ticks of 1/60 s, frame
 // time capped at 0.05 s and the accumulator at 0.25 s, so a stalled tab or a
 // held match never triggers a long catch-up burst.
@@ -18,6 +19,6 @@ export const accumulate = (acc, dt) => Math.min(acc + dt, maxBacklogSeconds);
 
 // A hair of tolerance, so 1/60 s of accumulated time is one tick and not
 // zero for want of the last bit of a float.
-export const ticksDue = (acc, fast) => (fast > 1 ? fast : Math.floor(acc / tickSeconds + 1e-9));
+export const ticksDue = (acc, fast) => (fast > 1 ? fast : Math.floor(acc / tickSeconds + tickSlack));
 
 export const afterTicks = (acc, ran, fast) => (fast > 1 ? 0 : Math.max(0, acc - ran * tickSeconds));

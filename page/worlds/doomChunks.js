@@ -1,11 +1,11 @@
 import { sin } from '../physics/detMath.js';
+import { tickSlack } from '../physics/tickSlack.js';
 
 export const doomJitter = 0.08; // m, sideways shake of a doomed piece's mesh
 export const doomShake = 1e-4; // s, the least shake that marks a piece unsafe
 
 // Ticks of 1/60 s add up to a hair under a whole number of seconds; without
-// the slack a doom set for 2.5 s would fall one tick late.
-const slack = 1e-9;
+// the tickSlack a doom set for 2.5 s would fall one tick late.
 
 // Dooms `chunks` to fall in `seconds`. A doomed piece shakes from now on, so
 // bots and respawns already treat it as unsafe; the World's `dooms` list
@@ -29,7 +29,7 @@ export function advanceDooms(world, dt) {
     const d = dooms[i];
     d.t -= dt;
     const list = d.list;
-    if (d.t > slack) {
+    if (d.t > tickSlack) {
       for (let k = 0; k < list.length; k++) {
         const c = list[k];
         if (c.alive && c.mesh) c.mesh.position.x = c.x + doomJitter * sin(world.time * 50 + c.id);

@@ -1,8 +1,8 @@
 import { approach } from '../physics/math.js';
+import { tickSlack } from '../physics/tickSlack.js';
 
 // Ticks of 1/60 s add up to a hair under a whole number of seconds; the
-// slack lets an 8 s countdown fire on its 480th tick, not its 481st.
-const slack = 1e-9;
+// tickSlack lets an 8 s countdown fire on its 480th tick, not its 481st.
 
 const stageOf = (world) => (world.stage > 3 ? 3 : world.stage < 0 ? 0 : world.stage);
 
@@ -22,7 +22,7 @@ export class StageCountdown {
   step(world, dt) {
     if (world.stage < this.from) return false;
     this.t -= dt;
-    if (this.t > slack) return false;
+    if (this.t > tickSlack) return false;
     this.t = this.every[stageOf(world)] / (1 + (world.danger || 0) * this.k);
     return true;
   }

@@ -2,6 +2,7 @@ import { sin } from '../../physics/detMath.js';
 import { approach, clamp } from '../../physics/math.js';
 import { SEG } from './courseShape.js';
 import { beastKinds, beastSlot } from './segments.js';
+import { tickSlack } from '../../physics/tickSlack.js';
 
 // The five frozen beasts of the last stage. They wake strictly in order,
 // each once the beast clock has passed its delay and the one before is
@@ -176,12 +177,12 @@ function stepFires(world, match, bs, dt) {
   for (let k = 0; k < list.length; ) {
     const f = list[k];
     f.t -= dt;
-    if (f.t <= 1e-9) {
+    if (f.t <= tickSlack) {
       list.splice(k, 1);
       continue;
     }
     k++;
-    if (!f.on && f.t <= fireBurn + 1e-9) {
+    if (!f.on && f.t <= fireBurn + tickSlack) {
       f.on = true;
       match.sfx?.('boom', f);
     }
@@ -206,12 +207,12 @@ export function stepBeasts(world, match, course, bs, hz, dt) {
   for (const b of bs.list) {
     const T = beastTable[b.kind];
     b.clock += dt;
-    if (b.state === 1 && b.clock >= breakTime - 1e-9) b.state = 2;
+    if (b.state === 1 && b.clock >= breakTime - tickSlack) b.state = 2;
     move(match, course, b, T, dt);
     if (b.state !== 2) continue;
     if (T.feet) {
       b.stompT += dt;
-      if (b.stompT >= T.stomp - 1e-9) {
+      if (b.stompT >= T.stomp - tickSlack) {
         b.stompT = 0;
         stomp(world, match, course, b, T, hz);
       }
@@ -220,7 +221,7 @@ export function stepBeasts(world, match, course, bs, hz, dt) {
       contact(world, match, b, T, b.x, b.z, T.radius, 8, 1.5);
     } else if (T.fire) {
       b.fire += dt;
-      if (b.fire >= T.fire - 1e-9) {
+      if (b.fire >= T.fire - tickSlack) {
         b.fire = 0;
         breathe(match, course, b, bs);
       }

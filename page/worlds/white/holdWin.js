@@ -1,3 +1,4 @@
+import { tickSlack } from '../../physics/tickSlack.js';
 // The glacier has no homes: a team wins when one member holds both
 // Artifacts for 8 s without a break. `home` then answers with his own
 // position, so the match's ordinary win test succeeds at once; before that
@@ -5,7 +6,6 @@
 // can reach.
 
 export const holdToWin = 8; // s
-const slack = 1e-9; // ticks of 1/60 s add up a hair under whole seconds
 const farAhead = 400; // m
 
 export function makeHoldState() {
@@ -36,7 +36,7 @@ export function stepHold(match, hold, dt) {
 export function holdHome(match, course, hold, team) {
   const out = hold.home[team];
   const by = hold.by[team];
-  if (by && hold.t[team] >= holdToWin - slack && bothHeldBy(match, team) === by) {
+  if (by && hold.t[team] >= holdToWin - tickSlack && bothHeldBy(match, team) === by) {
     out.x = by.pos.x;
     out.y = by.pos.y;
     out.z = by.pos.z;

@@ -13,6 +13,7 @@ import { presetFor } from './qualityPresets.js';
 import { createRenderer, disposeRenderer, resizeRenderer } from './createRenderer.js';
 import { dress } from './dress.js';
 import { light } from './light.js';
+import { armWarmUp, disarmWarmUp } from './warmShaders.js';
 import { applyPhotoSwitch, photoAssets } from '../worlds/PhotoAssets.js';
 import { matchFlow } from './matchFlow.js';
 import { endPanel } from './endPanel.js';
@@ -197,6 +198,7 @@ export class App {
       if (grade) grade.uniforms.time.value = (performance.now() % 1000) / 1000;
       this.composer.render();
     }
+    disarmWarmUp(scene);
     if (this.drawn++ === 0) this.firstDrawnAt = performance.now();
   }
 
@@ -278,6 +280,8 @@ export class App {
     if (!this.renderer) return;
     dress(match, { preset: this.q, renderer: this.renderer, makeFx: this.parts.makeFx,
       makeWeather: this.parts.makeWeather });
+    // After dressing: the lights and shadows it sets are part of each program.
+    armWarmUp(match.scene, match.world.warmMaterials?.());
   }
 
   light(match, x, y, z, dt) {

@@ -10,6 +10,7 @@ import { SMAAPass } from 'three/addons/postprocessing/SMAAPass.js';
 import { AOPass } from './aoVisibility.js';
 import { ColorGradeShader } from './ColorGradeShader.js';
 import { presetFor } from './qualityPresets.js';
+import { disposePmrem } from './pmremFor.js';
 
 // Presets below 1 are there to save fill rate, so they hold even on a dense
 // display; above 1 they only cap what the display offers.
@@ -106,6 +107,7 @@ export function disposeRenderer(result) {
     for (const pass of result.composer.passes) pass.dispose();
     result.composer.dispose();
   }
+  disposePmrem(result.renderer);
   result.renderer.dispose();
   result.renderer.forceContextLoss();
 }

@@ -1,25 +1,22 @@
-import { AmbientLight, Color, DirectionalLight, Fog, HemisphereLight, PMREMGenerator, Scene, Vector3 } from 'three';
+import { AmbientLight, Color, DirectionalLight, Fog, HemisphereLight, Vector3 } from 'three';
 import { Water } from 'three/addons/objects/Water.js';
+import { pmremFor } from './pmremFor.js';
 import { presetFor, shadowExtent } from './qualityPresets.js';
 import { darkColours, skyRecord } from './skyRecord.js';
-import { envSphere, skyDome } from './skyDome.js';
+import { skyDome } from './skyDome.js';
+import { skyGradient } from './skyGradient.js';
 import { waterNormalMap } from '../worlds/waterNormalMap.js';
 
 const ENV_INTENSITY = 0.45;
 
 const colours = ({ top, bot, fog }) => ({ top: new Color(top), bot: new Color(bot), fog: new Color(fog) });
 
-// The image-based light is baked from a tiny gradient scene rather than the
-// real sky so it costs one prefilter per dressing and nothing per frame.
+// The image-based light is baked from the sky's gradient rather than the
+// real sky, so it costs one prefilter per dressing and nothing per frame.
 function bakeEnvironment(renderer, top, bot) {
-  const scene = new Scene();
-  const sphere = envSphere(top, bot);
-  scene.add(sphere);
-  const pmrem = new PMREMGenerator(renderer);
-  const target = pmrem.fromScene(scene, 0, 1, 200);
-  pmrem.dispose();
-  sphere.geometry.dispose();
-  sphere.material.dispose();
+  const source = skyGradient(top, bot);
+  const target = pmremFor(renderer).fromEquirectangular(source);
+  source.dispose();
   return target;
 }
 

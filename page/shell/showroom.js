@@ -1,8 +1,9 @@
 import {
   AmbientLight, Color, CylinderGeometry, DirectionalLight, Group, HemisphereLight, Mesh, MeshStandardMaterial,
-  PMREMGenerator, Scene,
+  Scene,
 } from 'three';
 import { RoomEnvironment } from 'three/addons/environments/RoomEnvironment.js';
+import { pmremFor } from './pmremFor.js';
 import { disposeGem, gemModel } from '../match/gemVisuals.js';
 import { roleLoadouts } from '../match/roleLoadouts.js';
 import { animateBlockFigure, makeBlockFigure, setFigureWeapon } from '../actors/blockFigure.js';
@@ -19,12 +20,10 @@ export const showroom = {
     const scene = new Scene();
     scene.background = new Color(0x10141c);
     if (this.renderer) {
-      const pmrem = new PMREMGenerator(this.renderer);
       const room = new RoomEnvironment();
-      scene.environment = pmrem.fromScene(room, 0.04).texture;
+      scene.environment = pmremFor(this.renderer).fromScene(room, 0.04).texture;
       scene.environmentIntensity = 0.9;
       room.dispose?.();
-      pmrem.dispose();
     }
     scene.add(new HemisphereLight(0xdfe8ff, 0x3a4150, 2.6));
     scene.add(new AmbientLight(0xffffff, 0.9));

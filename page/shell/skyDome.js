@@ -23,14 +23,6 @@ const domeFragment = /* glsl */ `
     #include <colorspace_fragment>
   }`;
 
-const envFragment = /* glsl */ `
-  uniform vec3 top;
-  uniform vec3 bot;
-  varying float vH;
-  void main() {
-    gl_FragColor = vec4(mix(bot, top, smoothstep(-0.1, 0.6, vH)), 1.0);
-  }`;
-
 function inside(radius, w, h, uniforms, fragmentShader) {
   const material = new ShaderMaterial({
     uniforms,
@@ -57,10 +49,4 @@ export function skyDome(top, mid, bot) {
   dome.castShadow = false;
   dome.receiveShadow = false;
   return dome;
-}
-
-// The source scene of the image-based light: only ever rendered into the
-// environment prefilter, which works in linear colour.
-export function envSphere(top, bot) {
-  return inside(50, 16, 10, { top: { value: new Color(top) }, bot: { value: new Color(bot) } }, envFragment);
 }

@@ -1,0 +1,46 @@
+import { Group, Mesh } from 'three';
+import { unitBox } from '../worlds/unitGeometries.js';
+
+// A scene's first frame compiles the programs of everything in it; what a
+// world only shows later (a prop streamed in, a beast waking, a dusk glow)
+// would compile in the middle of play, a hitch of a tenth of a second or more.
+// So the scenery names the materials it will ever use and the first frame
+// draws a tiny box of each: the main, shadow and ambient-occlusion programs
+// are all built then, behind the start veil. The boxes are never culled, so
+// where they stand does not matter; they are too small to see.
+
+const size = 0.001;
+
+export function warmGroup(materials) {
+  const group = new Group();
+  group.name = 'shader-warm-up';
+  const seen = new Set();
+  for (const material of materials) {
+    if (!material || seen.has(material)) continue;
+    seen.add(material);
+    const mesh = new Mesh(unitBox, material);
+    mesh.scale.setScalar(size);
+    mesh.castShadow = true;
+    mesh.receiveShadow = true;
+    mesh.frustumCulled = false;
+    group.add(mesh);
+  }
+  return group;
+}
+
+// Holds the group on the scene until the next drawn frame has compiled it.
+export function armWarmUp(scene, materials) {
+  disarmWarmUp(scene);
+  if (!materials?.length) return null;
+  const group = warmGroup(materials);
+  scene.add(group);
+  scene.userData.warm = group;
+  return group;
+}
+
+export function disarmWarmUp(scene) {
+  const group = scene.userData.warm;
+  if (!group) return;
+  group.removeFromParent();
+  scene.userData.warm = null;
+}

@@ -25,6 +25,8 @@ import { showroom } from './showroom.js';
 // backdrop) and the one animation-frame loop that drives them. Parts that
 // arrive later (audio, HUD, menu, match flow) plug in through `parts` and
 // are optional: every call on them is skipped while they are absent.
+const focus = { x: 0, y: 0, z: 0 };
+
 export class App {
   constructor({ parts = {}, location = globalThis.location, store = new SaveStore() } = {}) {
     this.parts = parts;
@@ -70,6 +72,7 @@ export class App {
     this.passes = null;
     this.orbitAngle = 0;
     this.followX = 0;
+    this.follow = { x: 0, y: 0, z: 0 }; // the backdrop camera's centre
     this.last = 0;
     this.veil = null;
     this.stopHeartbeat = null;
@@ -175,12 +178,24 @@ export class App {
     back.update(dt);
     back.syncVisuals(dt);
     this.orbitAngle += dt * 0.035;
-    const holderX = back.gems?.[0]?.holder?.pos?.x ?? 0;
-    this.followX += (holderX / 2 - this.followX) * dt * 0.3;
-    const bx = this.followX;
-    this.camera.position.set(bx + Math.cos(this.orbitAngle) * 70, 34, Math.sin(this.orbitAngle) * 70 + 20);
-    this.camera.lookAt(bx - 26, 2, 0);
-    this.light(back, bx, 0, 0, dt);
+    const f = this.follow;
+    // A race leaves any fixed point behind at 30 m/s, and its course winds
+    // and climbs: such a world names the point to circle (its pack), and the
+    // camera keeps up with it. Elsewhere the centre drifts after the holder.
+    if (back.world.backdropFocus?.(focus)) {
+      const k = Math.min(1, dt * 2);
+      f.x += (focus.x - f.x) * k;
+      f.y += (focus.y - f.y) * k;
+      f.z += (focus.z - f.z) * k;
+    } else {
+      const holderX = back.gems?.[0]?.holder?.pos?.x ?? 0;
+      f.x += (holderX / 2 - f.x) * dt * 0.3;
+      f.y = f.z = 0;
+    }
+    this.followX = f.x;
+    this.camera.position.set(f.x + Math.cos(this.orbitAngle) * 70, f.y + 34, f.z + Math.sin(this.orbitAngle) * 70 + 20);
+    this.camera.lookAt(f.x - 26, f.y + 2, f.z);
+    this.light(back, f.x, f.y, f.z, dt);
     return back.scene;
   }
 

@@ -165,6 +165,10 @@ export const matchFlow = {
     this.dress(back);
     game.fx = back.rig?.fx ?? null;
     back.begin();
+    // A fresh backdrop starts somewhere else: the camera jumps there.
+    const f = this.follow;
+    if (!back.world.backdropFocus?.(f)) f.x = f.y = f.z = 0;
+    this.followX = f.x;
     return back;
   },
 

@@ -118,6 +118,14 @@ export function whiteLayout(world, rng, cfg, match) {
   };
   world.drawMap = (ctx, toX, toZ, scale, refX) => drawWhiteMap(ctx, toX, toZ, scale, refX, course, hz, bs);
 
+  // The menu's watching camera circles the pack, which no fixed point keeps.
+  world.backdropFocus = (out) => {
+    out.x = PK.x;
+    out.z = PK.z;
+    out.y = H(PK.x, PK.z);
+    return true;
+  };
+
   world.vis = { shape, course, hz, bs, holds, lights, streaming };
   return world;
 }

@@ -1,0 +1,26 @@
+import assert from 'node:assert/strict';
+import { before, test } from 'node:test';
+import { loadFixture } from './avatarFixture.js';
+import { buildAvatar } from './buildAvatar.js';
+import { setAvatarOpacity } from './avatarOpacity.js';
+
+before(loadFixture);
+
+test('invisibility turns every material see-through and back exactly as it was', () => {
+  const av = buildAvatar({ body: 'man', role: 'shield', extra: 'x_wings' });
+  const before = av.mats.map((m) => [m.transparent, m.opacity, m.depthWrite]);
+  const glass = av.mats.find((m) => m.transparent && m.opacity < 1);
+  setAvatarOpacity(av, 0.3);
+  assert.ok(av.mats.every((m) => m.transparent && !m.depthWrite));
+  assert.equal(av.mats[0].opacity, 0.3);
+  assert.ok(Math.abs(glass.opacity - before[av.mats.indexOf(glass)][1] * 0.3) < 1e-12, 'see-through parts fade too');
+  setAvatarOpacity(av, 0.04);
+  assert.equal(av.mats[0].opacity, 0.04);
+  setAvatarOpacity(av, 1);
+  assert.deepEqual(av.mats.map((m) => [m.transparent, m.opacity, m.depthWrite]), before);
+  // Another avatar is untouched.
+  const other = buildAvatar({ body: 'man', role: 'shield' });
+  setAvatarOpacity(av, 0.3);
+  assert.ok(other.mats.every((m) => m.opacity === 1 || m.transparent));
+  assert.equal(other.mats[0].transparent, false);
+});

@@ -5,9 +5,9 @@ BUILD    := build
 PAGE     := $(BUILD)/page/corvantis.html
 LAUNCHER := $(BUILD)/wrapper/corvantis
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
-PAGE_SOURCES := $(shell find page -type f \( -name '*.js' -o -name '*.mjs' -o -name '*.css' -o -name '*.html' \) ! -name '*.test.js')
+PAGE_SOURCES := $(shell find page -type f \( -name '*.js' -o -name '*.mjs' -o -name '*.css' -o -name '*.html' -o -name '*.glb' \) ! -name '*.test.js')
 
-.PHONY: play test deps page launcher test-cpp test-js test-browser bench clean
+.PHONY: play test deps page characters launcher test-cpp test-js test-browser bench clean
 
 play: launcher
 	$(LAUNCHER)
@@ -23,7 +23,13 @@ node_modules/.package-lock.json: package-lock.json | deps
 
 page: $(PAGE)
 
-$(PAGE): $(PAGE_SOURCES) node_modules/.package-lock.json
+# The character models are committed; this regenerates them only when the
+# generator's sources no longer match their stamp. Order-only, so a current
+# stamp does not force the page to rebuild.
+characters: node_modules/.package-lock.json
+	node tools/characters/ensure.mjs
+
+$(PAGE): $(PAGE_SOURCES) node_modules/.package-lock.json | characters
 	node page/build.mjs $@
 
 $(BUILD)/wrapper/CMakeCache.txt: | deps
@@ -36,7 +42,7 @@ test-cpp: launcher
 	ctest --test-dir $(BUILD)/wrapper --output-on-failure -j $(JOBS)
 
 test-js: node_modules/.package-lock.json
-	node tools/run-node-tests.mjs page
+	node tools/run-node-tests.mjs page tools
 
 test-browser: launcher
 	node tools/run-node-tests.mjs --serial tests/browser

@@ -4,7 +4,7 @@ import { roleTable } from '../match/roleTable.js';
 import { actorActions } from './actorActions.js';
 import { actorLimits as L } from './actorLimits.js';
 import { actorSkills } from './actorSkills.js';
-import { disposeActorNodes, makeActorNodes, syncActor } from './actorVisuals.js';
+import { disposeActorNodes, makeActorNodes, setMechNodes, syncActor } from './actorVisuals.js';
 import { boardMovement } from './boardMovement.js';
 import { dragonMovement } from './dragonMovement.js';
 import { footMovement } from './footMovement.js';
@@ -166,23 +166,20 @@ export class Actor {
 
   // Climbs into a mech record, or out of any with none.
   setMech(rec) {
-    this.mechM?.removeFromParent();
-    this.mechM = null;
     if (rec) {
       this.mech = rec;
       this.hull = rec.hull;
       this.rad = 2.2;
       this.hgt = 8;
       this.rad3 = 3.6;
-      if (this.av) this.av.visible = false;
     } else {
       this.mech = null;
       this.hull = 0;
       this.rad = footRad;
       this.hgt = footHgt;
       this.rad3 = footRad3;
-      if (this.av) this.av.visible = true;
     }
+    setMechNodes(this, rec);
   }
 
   // The aim ray into out = {ox, oy, oz, dx, dy, dz}: from the chest toward

@@ -3,12 +3,22 @@ import {
 } from 'three';
 import { clamp, hexColour } from '../physics/math.js';
 import { unitBox } from '../worlds/unitGeometries.js';
-import { animateBlockFigure, makeBlockFigure, setFigureWeapon } from './blockFigure.js';
+import { animateAvatar } from './avatar/animateAvatar.js';
+import { setAvatarOpacity } from './avatar/avatarOpacity.js';
+import { buildAvatar } from './avatar/buildAvatar.js';
+import { disposeAvatar } from './avatar/disposeAvatar.js';
+import { animateMech } from './machines/animateMech.js';
+import { companion } from './machines/companionModels.js';
+import { hoverboard } from './machines/hoverboard.js';
+import { mechDragon } from './machines/mechDragon.js';
+import { mechModel } from './machines/mechModel.js';
+import { podCraft } from './machines/podCraft.js';
 
-// The body's scene nodes until the avatars and mounts exist: a body group,
-// the block figure for the body, a hoverboard on boards and the ice block.
-// Materials are shared by every actor (one per colour), so a match leaves
-// nothing to free but its nodes. Nothing here is read by the simulation.
+// The body's scene nodes: a body group carrying the avatar (or, with no
+// character model, the block figure), the hoverboard, mount or mech, the
+// companion, the ice block, the aura and the lamp. The ice block's material
+// is shared by every actor; the avatar frees its own. Nothing here is read
+// by the simulation.
 
 const mats = new Map();
 function mat(colour, opacity = 1) {
@@ -94,19 +104,42 @@ function lampOf(a) {
   return a.lamp;
 }
 
+// The avatar is dressed for the actor's role and the world it plays in.
+function avatarLook(a) {
+  return { ...a.look, role: a.roleId, world: a.m.world?.id ?? a.m.cfg?.world };
+}
+
 export function makeActorNodes(a) {
   const root = new Group();
   root.rotation.order = 'YXZ';
-  const c1 = hexColour(a.look?.c1 ?? '#8a8f98');
+  const look = a.look ?? {};
+  const c1 = look.c1 ?? '#8a8f98';
+  const c2 = look.c2 ?? '#d4dae4';
   a.root = root;
-  a.av = null;
-  a.fig = makeBlockFigure(a.look ?? {});
-  a.body = a.fig.root;
-  root.add(a.body);
+  a.av = buildAvatar(avatarLook(a));
+  a.body = a.av.root;
+  if (a.mode === 'dragon') {
+    // The rider sits in the mount, which banks and sways under it.
+    if (a.pod) {
+      a.dragon = podCraft(c1, c2);
+      a.dragon.seat.add(a.body);
+    } else {
+      a.dragon = mechDragon(c1, c2);
+      a.dragon.saddle.add(a.body);
+      a.body.position.set(0, 2.25, 0.25);
+    }
+    root.add(a.dragon);
+  } else root.add(a.body);
   if (a.mode === 'board') {
-    a.veh = box(mat(c1), 0.7, 0.08, 1.7, 0.32);
+    a.veh = hoverboard(c1);
+    a.veh.position.y = 0.32;
     root.add(a.veh);
     a.body.position.y += 0.36;
+  }
+  if (look.companion) {
+    a.pet = companion(look.companion);
+    a.pet.position.set(a.pos.x, a.pos.y, a.pos.z);
+    a.m.scene?.add(a.pet);
   }
   a.ice = box(mat(hexColour('#bfeaff'), 0.55), 1.1, 2.1, 1.1, 1);
   a.ice.visible = false;
@@ -114,28 +147,77 @@ export function makeActorNodes(a) {
   a.m.scene?.add(root);
 }
 
-// Visuals follow the body, once per drawn frame.
-const pose = { speed: 0, grounded: true, mode: 'foot', atk: 0, salute: -1, guard: 0 };
+// Climbing into a mech swaps the avatar for the machine; none climbs out.
+export function setMechNodes(a, rec) {
+  a.mechM?.removeFromParent();
+  a.mechM = null;
+  if (rec && a.root) {
+    a.mechM = mechModel(rec, a.look?.c1 ?? '#8a8f98', a.look?.c2 ?? '#d4dae4');
+    a.root.add(a.mechM);
+  }
+  if (a.body) a.body.visible = !rec;
+}
 
-function poseFigure(a, dt) {
-  const fig = a.fig;
-  if (!fig) return;
-  pose.speed = Math.sqrt(a.vel.x * a.vel.x + a.vel.z * a.vel.z);
-  pose.grounded = a.grounded || a.mode !== 'foot';
-  pose.mode = a.mode;
+// Visuals follow the body, once per drawn frame.
+const pose = {
+  speed: 0, grounded: true, mode: 'foot', fly: false, wings: false, atk: 0, vy: 0, salute: -1, guard: 0,
+  frozen: false, weapon: null, pitch: 0, touch: 0,
+};
+
+function poseAvatar(a, dt) {
+  const v = a.vel;
+  const flat = Math.sqrt(v.x * v.x + v.z * v.z);
+  const mode = a.mode;
+  pose.speed = mode === 'board' || mode === 'dragon' ? 0 : mode === 'swim' ? Math.sqrt(flat * flat + v.y * v.y) : flat;
+  pose.grounded = a.grounded;
+  pose.mode = mode === 'dragon' ? 'ride' : mode;
+  pose.wings = a.has('wings');
+  pose.fly = pose.wings && !a.grounded;
   pose.atk = clamp(a.atkAnim || 0, 0, 1);
+  pose.vy = v.y;
   const salute = a.m.saluteT;
   pose.salute = salute >= 0 && a.m.state === 'count' ? a.m.t - salute : -1;
   pose.guard = a.guard || 0;
-  setFigureWeapon(fig, a.weapons?.[a.wi ?? 0], a.look?.wskins);
-  animateBlockFigure(fig, pose, dt || 0);
+  pose.frozen = a.has('frozen');
+  pose.weapon = a.weapons?.[a.wi ?? 0] ?? null;
+  pose.pitch = a.pitch || 0;
+  pose.touch = a.touch || 0;
+  animateAvatar(a.av, dt || 0, pose);
+}
+
+// Nearly gone to enemies, a ghost to team-mates.
+function invisibility(a) {
+  const view = a.m.viewTeam ?? a.m.human?.team ?? 0;
+  return a.has('invis') ? (a.team === view ? 0.3 : 0.04) : 1;
+}
+
+// The companion trails the body: 1.1 m to its right and 0.6 m behind.
+function followPet(a, dt) {
+  const pet = a.pet;
+  const sy = Math.sin(a.yaw);
+  const cy = Math.cos(a.yaw);
+  const tx = a.pos.x + 1.1 * cy + 0.6 * sy;
+  const tz = a.pos.z - 1.1 * sy + 0.6 * cy;
+  const falcon = a.look?.companion === 'c_falcon';
+  const t = (pet.userData.t = (pet.userData.t ?? 0) + (dt || 0));
+  const ty = a.pos.y + (falcon ? 2.3 + 0.15 * Math.sin(3 * t) : 0);
+  pet.position.x += (tx - pet.position.x) * 0.08;
+  pet.position.z += (tz - pet.position.z) * 0.08;
+  pet.position.y += (ty - pet.position.y) * 0.1;
+  pet.rotation.y = a.yaw;
+  const flap = 0.6 * Math.sin(14 * t);
+  const wl = pet.userData.wl ??= pet.getObjectByName('wl') ?? null;
+  const wr = pet.userData.wr ??= pet.getObjectByName('wr') ?? null;
+  if (wl) wl.rotation.z = flap;
+  if (wr) wr.rotation.z = -flap;
 }
 
 export function syncActor(a, dt) {
   const root = a.root;
   if (!root) return;
   root.visible = a.alive;
-  if (a.pet) a.pet.visible = a.alive && !a.has('invis');
+  const hidden = a.has('invis');
+  if (a.pet) a.pet.visible = a.alive && !hidden;
   if (!a.alive) return;
   root.position.set(a.pos.x, a.pos.y, a.pos.z);
   const tumble = a.tumble || 0;
@@ -154,8 +236,14 @@ export function syncActor(a, dt) {
       ice.position.y = 1;
     }
   }
-  if (a.body) a.body.visible = !a.mech;
-  if (a.body?.visible) poseFigure(a, dt);
+  if (a.mechM) {
+    const v = a.vel;
+    animateMech(a.mechM, dt || 0, Math.sqrt(v.x * v.x + v.z * v.z), a.grounded, clamp(a.atkAnim || 0, 0, 1));
+  } else if (a.av) {
+    poseAvatar(a, dt);
+    setAvatarOpacity(a.av, invisibility(a));
+  }
+  a.dragon?.anim(dt || 0, a.bs, a);
   const colour = auraColour(a);
   if (colour >= 0) {
     const aura = auraOf(a);
@@ -165,9 +253,12 @@ export function syncActor(a, dt) {
   const lit = a === a.m.human && a.has('light');
   if (lit) lampOf(a).visible = true;
   else if (a.lamp) a.lamp.visible = false;
+  if (a.pet) followPet(a, dt);
 }
 
 export function disposeActorNodes(a) {
+  if (a.av) disposeAvatar(a.av);
+  a.av = null;
   a.aura?.material.dispose();
   a.lamp?.dispose();
   a.root?.removeFromParent();

@@ -6,13 +6,19 @@ import { RoomEnvironment } from 'three/addons/environments/RoomEnvironment.js';
 import { pmremFor } from './pmremFor.js';
 import { disposeGem, gemModel } from '../match/gemVisuals.js';
 import { roleLoadouts } from '../match/roleLoadouts.js';
-import { animateBlockFigure, makeBlockFigure, setFigureWeapon } from '../actors/blockFigure.js';
+import { animateAvatar } from '../actors/avatar/animateAvatar.js';
+import { buildAvatar } from '../actors/avatar/buildAvatar.js';
+import { disposeAvatar } from '../actors/avatar/disposeAvatar.js';
+import { companion } from '../actors/machines/companionModels.js';
 
 // The lit stage on which the player's avatar stands while the loadout, shop
 // and team screens are open. Until the character avatars exist the avatar is
 // the block figure; companions have no model yet and are left out.
 
-const pose = Object.freeze({ speed: 0, grounded: true, mode: 'foot', atk: 0, salute: -1, guard: 0 });
+const pose = {
+  speed: 0, grounded: true, mode: 'foot', fly: false, wings: false, atk: 0, vy: 0, salute: -1, guard: 0,
+  frozen: false, weapon: null, pitch: 0, touch: 0,
+};
 
 export const showroom = {
   buildRoom() {
@@ -48,6 +54,7 @@ export const showroom = {
     const room = this.room;
     if (!room) return;
     if (this.roomGem) disposeGem(this.roomGem);
+    if (this.roomAv) disposeAvatar(this.roomAv);
     room.environment?.dispose();
     room.traverse((node) => {
       if (node.isMesh && node.userData.own) {
@@ -61,16 +68,21 @@ export const showroom = {
   refreshShowroom(preview) {
     if (!this.roomHold) return;
     if (this.roomGem) disposeGem(this.roomGem);
+    if (this.roomAv) disposeAvatar(this.roomAv);
     this.roomHold.clear();
     const look = this.look(preview ?? this.menu?.preview ?? null);
-    const fig = makeBlockFigure(look);
+    const av = buildAvatar({ ...look, role: this.save.role });
     this.roomW = look.showWeapon ?? roleLoadouts[this.save.role]?.[0] ?? 'knives';
-    setFigureWeapon(fig, this.roomW, look.wskins);
-    this.roomAv = fig;
-    this.roomHold.add(fig.root);
+    this.roomAv = av;
+    this.roomHold.add(av.root);
     this.roomGem = gemModel(look.c1, look.cut);
     this.roomGem.position.set(0, 2.55, 0);
     this.roomHold.add(this.roomGem);
+    if (look.companion) {
+      const pet = companion(look.companion);
+      pet.position.set(0.9, look.companion === 'c_falcon' ? 1.9 : 0, 0.3);
+      this.roomHold.add(pet);
+    }
   },
 
   showroom(on) {
@@ -86,7 +98,10 @@ export const showroom = {
       bloom.threshold = 0.9;
     }
     this.roomHold.rotation.y += dt * 0.5;
-    if (this.roomAv) animateBlockFigure(this.roomAv, pose, dt);
+    if (this.roomAv) {
+      pose.weapon = this.roomW;
+      animateAvatar(this.roomAv, dt, pose);
+    }
     const core = this.roomGem?.userData.core;
     if (core) core.rotation.y += dt * 1.5;
     this.camera.position.set(-0.95, 1.4, 3.7);

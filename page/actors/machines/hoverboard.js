@@ -27,6 +27,8 @@ export function hoverboard(colour) {
   }
   const model = new Group();
   model.name = 'hoverboard';
-  kit.meshes({ paint: paintMaterial(colour, 0.6, 0.35), dark: darkMaterial(), glow: glowMaterial(0x4fa8ff, 3) }, model);
+  const parts = kit.meshes({ paint: paintMaterial(colour, 0.6, 0.35), dark: darkMaterial(), glow: glowMaterial(0x4fa8ff, 3) }, model);
+  // Worlds that put the board lights out look for the parts tagged `glow`.
+  if (parts.glow) parts.glow.userData.glow = true;
   return model;
 }

@@ -60,6 +60,7 @@ export class App {
     this.clickEl = null;
     this.endEl = null;
     this.lastCfg = null;
+    this.characters = null;
     this.room = this.roomHold = this.roomAv = this.roomW = this.roomGem = null;
     this.pickStop = null;
     this.fast = 1;
@@ -104,7 +105,9 @@ export class App {
     this.camera = new PerspectiveCamera(settings.fov, innerWidth / innerHeight, 0.15, 2600);
     this.camera.rotation.order = 'YXZ';
     this.makeRenderer();
-    await this.parts.loadCharacters?.();
+    // The store is module state that every avatar reads; kept here too so
+    // tests and tools can see which models loaded.
+    this.characters = (await this.parts.loadCharacters?.()) ?? null;
 
     bindEvents(this);
     this.buildRoom();

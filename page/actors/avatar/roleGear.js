@@ -45,7 +45,7 @@ function pouches(kit, ctx) {
 
 function circlet(kit, ctx) {
   const h = ctx.f.head;
-  const y = h.y0 + 0.62 * (h.y1 - h.y0);
+  const y = h.y0 + 0.72 * (h.y1 - h.y0); // the forehead, above the brows
   const r = ringOf(h, 0.008);
   band(kit, 'metal|' + gold, r.cx, r.cz, r.rx, r.rz, y - 0.014, y + 0.014, 0.004);
   kit.ball('metal|' + ctx.c1, r.cx, y, r.cz - r.rz - 0.008, 0.016, 10);

@@ -121,6 +121,8 @@ export function scrubJump(action, jt, air, vy, dt) {
   action.time += (want - action.time) * Math.min(1, dt * 14);
 }
 
+const rideDrop = 0.85; // m: the hips come down from standing height to the seat
+
 function lean(av, s, clip, swim, speed) {
   const w = av.w;
   const h = Math.max(w[FLY], w[SWIM]);
@@ -130,6 +132,9 @@ function lean(av, s, clip, swim, speed) {
   body.rotation.x += (pitch - body.rotation.x) * 0.15;
   body.position.y += (-0.5 * h - body.position.y) * 0.12;
   body.rotation.y += ((s.mode === 'board' ? 0.9 : 0) - body.rotation.y) * 0.2;
+  // Seated on a mount the hips come down onto the saddle.
+  const seat = s.mode === 'ride' ? -rideDrop : 0;
+  av.model.position.y += (seat - av.model.position.y) * 0.2;
 }
 
 function powerWings(av, s, dt, speed) {

@@ -124,6 +124,19 @@ export function poseLimbs(av, s, c) {
   if (s.mode === 'board') {
     set('armL', -0.9, -0.2, -0.3);
     set('armR', 0.9, -0.3, 0.2);
+  } else if (s.mode === 'ride') {
+    // Astride a saddle or in a cockpit: thighs forward and a little apart,
+    // shins hanging, both hands forward on the grips.
+    set('upLegL', -0.3, -0.22, -0.93);
+    set('legL', -0.12, -1, 0.1);
+    set('upLegR', 0.3, -0.22, -0.93);
+    set('legR', 0.12, -1, 0.1);
+    set('armL', -0.18, -0.75, -0.62);
+    set('foreL', -0.04, -0.3, -1);
+    if (!atk && !aimed) {
+      set('armR', 0.18, -0.75, -0.62);
+      set('foreR', 0.04, -0.3, -1);
+    }
   }
   if (s.touch > 0) {
     set('armR', 0.95, 0.02, -0.2);

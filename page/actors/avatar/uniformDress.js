@@ -22,9 +22,22 @@ function hipDress(kit, ctx) {
 
 function hood(kit, ctx) {
   const h = ctx.f.head;
-  // A shell over the back and top of the head, open at the face.
+  const key = 'cloth|' + fur;
   const r = Math.max(h.x1 - h.x0, h.z1 - h.z0) * 0.55;
-  kit.ball('cloth|' + fur, mid(h.x0, h.x1), mid(h.y0, h.y1) + 0.015, mid(h.z0, h.z1) + 0.3 * r, r, 18, 1.08);
+  const cx = mid(h.x0, h.x1);
+  const cy = mid(h.y0, h.y1) + 0.015;
+  const cz = mid(h.z0, h.z1);
+  // A shell over the back and top of the head, open at the face.
+  kit.ball(key, cx, cy, cz + 0.3 * r, r, 18, 1.08);
+  // A thick rim of fur framing the face, so that the shell reads as a hood
+  // and not as a ball; and the hood's fall over the nape onto the collar.
+  const rim = [];
+  for (let i = 0; i <= 20; i++) {
+    const a = (2 * Math.PI * i) / 20;
+    rim.push([cx + 0.78 * r * Math.cos(a), cy + 0.02 + 0.95 * r * Math.sin(a), cz - 0.38 * r]);
+  }
+  kit.tube(key, rim, 0.045, 8, true);
+  kit.cyl(key, [cx, cy - 0.55 * r, cz + 0.45 * r], [cx, h.y0 - 0.1, cz + 0.6 * r], 0.78 * r, 1.02 * r, 16, 0);
 }
 
 function scarfTail(kit, ctx) {

@@ -153,5 +153,21 @@ export function buildAvatar(look = {}) {
   av.act = m.act;
   av.acts = m.acts;
   av.mixer.update(Math.random() * 2);
+  passesOf(av);
   return av;
+}
+
+// Only the body feeds the ambient-occlusion pass, and only the body, capes
+// and wings cast shadows: the eyes, gear and weapons are too small to show in
+// either, and each of them would cost a draw call in both extra passes.
+function passesOf(av) {
+  const large = new Set();
+  for (const part of [av.cape, av.wings, av.pw]) part?.traverse((o) => large.add(o));
+  av.root.traverse((o) => {
+    if (!o.isMesh) return;
+    const body = o.isSkinnedMesh && !undyed.test(o.name);
+    if (body) return;
+    o.userData.noAO = true;
+    if (!large.has(o)) o.castShadow = false;
+  });
 }

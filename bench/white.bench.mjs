@@ -19,25 +19,30 @@ const app = { spec: { x: -20, y: 30, z: 0 } };
 let frames = 0;
 let worst = 0;
 const t1 = performance.now();
+// In Node there is no worker: the meshing runs here, a job a frame.
 for (;;) {
-  const before = w.root.children.length;
-  const pend = [...w.vis.scenery.groups.values()].reduce((s, r) => s + r.pending.length, 0);
   const f0 = performance.now();
   w.frame(app, camera, 1 / 60);
   worst = Math.max(worst, performance.now() - f0);
   frames++;
-  const pendAfter = [...w.vis.scenery.groups.values()].reduce((s, r) => s + r.pending.length, 0);
-  if (frames > 18 && before === w.root.children.length && pend === 0 && pendAfter === 0) break;
-  if (frames > 2000) break;
+  if (w.vis.scenery.waiting() === 0 || frames > 2000) break;
 }
 const stream = performance.now() - t1;
+// A batch holds many instances: count what its instances draw.
 let meshes = 0;
 let tris = 0;
+const range = {};
 w.root.traverse((n) => {
   if (!n.isMesh) return;
   meshes++;
   const g = n.geometry;
-  tris += (g.index ? g.index.count : g.attributes.position.count) / 3;
+  if (!n.isBatchedMesh) {
+    tris += (g.index ? g.index.count : g.attributes.position.count) / 3;
+    return;
+  }
+  n._instanceInfo.forEach((inst, id) => { // no public list of live ids
+    if (inst.active && inst.visible) tris += n.getGeometryRangeAt(n.getGeometryIdAt(id), range).count / 3;
+  });
 });
 const segs = w.course.segs.map.size;
 let props = 0;

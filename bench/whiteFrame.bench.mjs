@@ -1,6 +1,8 @@
 // The glacier in the browser: time to start a quick match in `white`, draw
-// calls and triangles per frame, and whether shader programs are still being
-// compiled once play is under way (a mid-match compile is a visible hitch).
+// calls and triangles per frame (all of them, and the scenery's share: the
+// world's own root without actors, boards and gems), whether shader programs
+// are still being compiled once play is under way, and the worst frame the
+// scenery step (streaming included) took in the first 20 s of the match.
 // Headless Chromium on SwiftShader, so times are CPU-bound and pessimistic;
 // counts are what a GPU would be sent. Prints figures; asserts nothing.
 import { launchChromium, openGame } from '../tests/browser/support/pages.js';
@@ -9,33 +11,71 @@ import { startLauncher } from '../tests/browser/support/launcher.js';
 const launcher = await startLauncher();
 const browser = await launchChromium();
 
-// In the page: one frame's totals, all passes of the chain included.
-const frameTotals = () => new Promise((done) => {
-  const info = window.__crv.renderer.info;
+// In the page: one frame's totals, all passes of the chain included; with
+// `sceneryOnly` every scene child but the world's root and the lights is
+// taken out for it (hiding would not hold: the frame shows actors again).
+const frameTotals = (sceneryOnly) => new Promise((done) => {
+  const crv = window.__crv;
+  const info = crv.renderer.info;
+  const scene = crv.match.scene;
+  const hidden = [];
   info.autoReset = false;
   requestAnimationFrame(() => {
+    if (sceneryOnly) {
+      for (const n of scene.children) {
+        if (n !== crv.match.world.root && !n.isLight) hidden.push(n);
+      }
+      for (const n of hidden) scene.remove(n);
+    }
     info.reset();
     requestAnimationFrame(() => {
       const { calls, triangles } = info.render;
       info.autoReset = true;
+      for (const n of hidden) scene.add(n);
       done({ calls, triangles, programs: info.programs.length });
     });
   });
 });
 
+// Wraps the scenery step to keep its worst frame over the first `ms`.
+function watchScenery(ms) {
+  const world = window.__crv.match.world;
+  const step = world.frame;
+  const rec = { worst: 0, at: 0, frames: 0, over8: 0 };
+  window.__sceneryWatch = rec;
+  const t0 = performance.now();
+  world.frame = (...args) => {
+    const t = performance.now();
+    step(...args);
+    const took = performance.now() - t;
+    if (t - t0 > ms) return;
+    rec.frames++;
+    if (took > 8) rec.over8++;
+    if (took > rec.worst) {
+      rec.worst = took;
+      rec.at = rec.frames;
+    }
+  };
+}
+
 try {
-  for (const quality of ['low', 'high']) {
+  for (const quality of (process.env.QUALITIES ?? 'low,high').split(',')) {
     const { page, context } = await openGame(browser, launcher.url, { quality, size: { width: 960, height: 540 } });
-    const startMs = await page.evaluate(() => {
+    const startMs = await page.evaluate((watch) => {
       const t0 = performance.now();
       window.__crv.launch({ mode: 'quick', world: 'white', size: 5, seed: 4242 });
-      return performance.now() - t0;
-    });
-    const settle = quality === 'high' ? 20000 : 6000;
+      const took = performance.now() - t0;
+      // eslint-disable-next-line no-new-func
+      new Function(`return (${watch})`)()(20000);
+      return took;
+    }, watchScenery.toString());
+    const settle = 20000;
     await page.waitForTimeout(settle / 2);
-    const early = await page.evaluate(frameTotals);
+    const early = await page.evaluate(frameTotals, false);
     await page.waitForTimeout(settle / 2);
-    const late = await page.evaluate(frameTotals);
+    const late = await page.evaluate(frameTotals, false);
+    const scenery = await page.evaluate(frameTotals, true);
+    const watch = await page.evaluate(() => window.__sceneryWatch);
     const fps = await page.evaluate(async () => {
       const d0 = window.__crv.drawn;
       const t0 = performance.now();
@@ -43,8 +83,11 @@ try {
       return ((window.__crv.drawn - d0) * 1000) / (performance.now() - t0);
     });
     console.log(`${quality.padEnd(4)} match start ${startMs.toFixed(0)} ms; per frame ${late.calls} draw calls, ` +
-      `${(late.triangles / 1000).toFixed(0)} k triangles; shader programs ${early.programs} after ${settle / 2000} s, ` +
+      `${(late.triangles / 1000).toFixed(0)} k triangles; scenery alone ${scenery.calls} draw calls, ` +
+      `${(scenery.triangles / 1000).toFixed(0)} k triangles; shader programs ${early.programs} after ${settle / 2000} s, ` +
       `${late.programs} after ${settle / 1000} s; ${fps.toFixed(1)} frames/s on SwiftShader`);
+    console.log(`${quality.padEnd(4)} scenery step, first 20 s: worst frame ${watch.worst.toFixed(1)} ms (frame ${watch.at}), ` +
+      `${watch.over8} of ${watch.frames} frames over 8 ms`);
     await context.close();
   }
 } finally {

@@ -9,8 +9,24 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const out = process.argv[2] ?? join(here, '..', 'build', 'page', 'corvantis.html');
 
+// The meshing worker first: the page starts it from a Blob of this text,
+// so it needs no file of its own.
+const worker = await build({
+  entryPoints: [join(here, 'worlds', 'meshWorker.js')],
+  bundle: true,
+  format: 'iife',
+  target: ['es2022'],
+  minify: true,
+  legalComments: 'none',
+  write: false,
+  logLevel: 'warning',
+});
+
 const bundle = await build({
   entryPoints: [join(here, 'shell', 'main.js')],
+  define: { __MESH_WORKER__: JSON.stringify(worker.outputFiles[0].text) },
+  // The character models travel inside the page as base64 text.
+  loader: { '.glb': 'base64' },
   bundle: true,
   format: 'iife',
   target: ['es2022'],

@@ -1,6 +1,6 @@
 import { Group, Mesh } from 'three';
 import { sin } from '../physics/detMath.js';
-import { composeShape } from './composeShape.js';
+import { creatureGeometry } from './creatureGeometry.js';
 import { creatureTable } from './creatureTable.js';
 import { blindEyeMaterial, boneMaterial, eyeMaterial, furMaterial, wakeEyes } from './creatureMaterials.js';
 import { dragonModel } from './dragonModel.js';
@@ -9,40 +9,6 @@ import { unitCone, unitSphere } from './unitGeometries.js';
 // The glacier's beasts. Geometries are meshed once per kind and shared by
 // every model of that kind; each model gets its own materials and scene
 // graph. Models are unscaled: show them at frozenScale or liveScale.
-
-const shapes = new Map();
-
-// Two limbs, hip → knee (set back by n) → ankle, and a foot pointing forward.
-const legChain = ({ a, b, c, foot, n }) => [
-  ['l', 0, 0.06, 0, 0, -0.5, -n, a, b],
-  ['l', 0, -0.5, -n, 0, -0.93, 0.02, b, c],
-  ['e', 0, -0.955, 0.07, foot[0], foot[1], foot[2]],
-];
-
-const SABRE = [
-  ['l', 0, 0, 0, 0, -0.2, 0.03, 0.036, 0.028],
-  ['l', 0, -0.2, 0.03, 0, -0.38, -0.02, 0.028, 0.006],
-];
-const TUSK = [
-  ['l', 0.16, 1, 1.2, 0.3, 0.55, 1.6, 0.06, 0.05],
-  ['l', 0.3, 0.55, 1.6, 0.27, 0.48, 2.1, 0.05, 0.036],
-  ['l', 0.27, 0.48, 2.1, 0.1, 0.74, 2.48, 0.036, 0.012],
-];
-
-function kindShapes(kind) {
-  let s = shapes.get(kind);
-  if (s) return s;
-  const T = creatureTable[kind];
-  s = {
-    body: composeShape(T.body, T.k, { fur: T.fur, freq: T.freq, seed: kind.length }),
-    leg: composeShape(legChain(T.leg), 0.08, { fur: 0.8 * T.fur, freq: T.freq, seed: 5, cell: 0.018 }),
-    jaw: T.jaw && composeShape(T.jaw, 0.05, { cell: 0.012 }),
-    sabre: T.sabres ? composeShape(SABRE, 0.03, { cell: 0.008 }) : null,
-    tusk: T.tusks ? composeShape(TUSK, 0.05, { cell: 0.014 }) : null,
-  };
-  shapes.set(kind, s);
-  return s;
-}
 
 function part(geo, material, parent, x = 0, y = 0, z = 0, mirror = false) {
   const mesh = new Mesh(geo, material);
@@ -59,7 +25,7 @@ export function creatureModel(kind, frozen = false, surface = null) {
   if (kind === 'dragon') return dragonModel(frozen, surface);
   const T = creatureTable[kind];
   if (!T) return null;
-  const S = kindShapes(kind);
+  const S = creatureGeometry(kind);
   const fur = furMaterial(T.coat, frozen, surface);
   const bone = boneMaterial();
   const eye = eyeMaterial();

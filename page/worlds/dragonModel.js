@@ -1,6 +1,6 @@
 import { Group, Matrix4, Mesh, Vector3 } from 'three';
 import { cos, pow, sin } from '../physics/detMath.js';
-import { composeShape } from './composeShape.js';
+import { creatureGeometry } from './creatureGeometry.js';
 import { boneMaterial, eyeMaterial, furMaterial, wakeEyes } from './creatureMaterials.js';
 import { unitCone, unitSphere } from './unitGeometries.js';
 
@@ -10,30 +10,6 @@ import { unitCone, unitSphere } from './unitGeometries.js';
 
 const SEGMENTS = 30;
 const HEAD_SCALE = 4.2;
-let shapes = null;
-
-function dragonShapes() {
-  shapes ??= {
-    segment: composeShape([
-      ['l', 0, 0, -0.1, 0, 0, 1.1, 1, 1],
-      ['l', 0, 0.8, 0.2, 0, 1.75, -0.1, 0.22, 0.03],
-      ['l', 0, 0.8, 0.75, 0, 1.6, 0.5, 0.2, 0.03],
-    ], 0.3, { fur: 0.07, freq: 3.5, cell: 0.07, seed: 9 }),
-    head: composeShape([
-      ['e', 0, 0, 0.4, 0.95, 0.8, 1.2],
-      ['l', 0, -0.05, 1.2, 0, -0.15, 2.6, 0.62, 0.36],
-      ['l', 0.5, 0.55, 0.1, 0.95, 1.7, -1.5, 0.2, 0.03],
-      ['l', -0.5, 0.55, 0.1, -0.95, 1.7, -1.5, 0.2, 0.03],
-      ['l', 0.7, 0.2, 0.2, 1.5, 0.5, -1, 0.14, 0.03],
-      ['l', -0.7, 0.2, 0.2, -1.5, 0.5, -1, 0.14, 0.03],
-      ['e', 0.55, 0.42, 1.25, 0.2, 0.16, 0.26],
-      ['e', -0.55, 0.42, 1.25, 0.2, 0.16, 0.26],
-    ], 0.25, { fur: 0.05, freq: 4, cell: 0.07, seed: 10 }),
-    jaw: composeShape([['l', 0, 0, 0, 0, -0.1, 2.3, 0.42, 0.24]], 0.2, { cell: 0.07 }),
-  };
-  return shapes;
-}
-
 // Across-scale of segment w: swelling behind the head, tapering to the tail.
 const girth = (w) => HEAD_SCALE * (w < 4 ? 0.8 + 0.05 * w : 1 - 0.86 * pow(Math.max(0, w - 8) / 22, 1.6));
 
@@ -48,7 +24,7 @@ const ahead = new Vector3();
 const turn = new Matrix4();
 
 export function dragonModel(frozen = false, surface = null) {
-  const S = dragonShapes();
+  const S = creatureGeometry('dragon');
   const fur = furMaterial('#e9f1fa', frozen, surface);
   const bone = boneMaterial();
   const eye = eyeMaterial();

@@ -81,7 +81,7 @@ test('propMesh meshes once, finite, its faces turned towards rising distance', (
   }
   assert.ok(out / (ix.length / 3) > 0.99, `${out} of ${ix.length / 3}`);
   // Meshing again gives the same buffers, bit for bit.
-  const again = meshField(m.sdf, m.min, m.max, m.cell);
+  const again = meshField(m.sdf, m.min, m.max, m.mesh);
   assert.deepEqual(again.attributes.position.array, p);
   assert.deepEqual(again.index.array, ix);
   assert.equal(propMesh(28), null);

@@ -1,18 +1,28 @@
-import { BufferAttribute, BufferGeometry, Mesh } from 'three';
+import { vertexNormals } from '../vertexNormals.js';
 import { ridged2, valueNoise2 } from '../valueNoise.js';
 import { SEG } from './courseShape.js';
 
 // The ice, cliffs and far mountains of one segment as grids (visual only).
 // Colours are baked from the snow and rock cover, since the ice is drawn
-// with a plain material.
+// with a plain material. Plain buffers and no three.js: sampling the ice
+// height costs tens of milliseconds a segment, so a worker builds them.
 
 const ice = [0.72, 0.86, 0.96];
 const snow = [0.97, 0.98, 1];
 const basalt = [0.36, 0.37, 0.41];
 
+// Columns (along x) and rows of each grid, and whether it carries colours.
+export const groundGrids = Object.freeze({
+  floor: Object.freeze([72, 132, true]),
+  cliff: Object.freeze([44, 22, false]),
+  inner: Object.freeze([20, 8, false]),
+  cap: Object.freeze([20, 3, false]),
+  range: Object.freeze([10, 16, true]),
+});
+
 // A (cols + 1) × (rows + 1) grid; `at(u, v, p, c)` fills position p and,
 // with colours, c for u and v in [0, 1].
-function grid(cols, rows, at, coloured) {
+function grid([cols, rows, coloured], at) {
   const n = (cols + 1) * (rows + 1);
   const pos = new Float32Array(3 * n);
   const col = coloured ? new Float32Array(3 * n) : null;
@@ -28,21 +38,22 @@ function grid(cols, rows, at, coloured) {
       if (col) col.set(c, 3 * k);
     }
   }
-  const idx = new Uint32Array(6 * cols * rows);
+  const idx = n <= 65535 ? new Uint16Array(6 * cols * rows) : new Uint32Array(6 * cols * rows);
   let t = 0;
   for (let r = 0; r < rows; r++) {
     for (let q = 0; q < cols; q++) {
       const a = r * (cols + 1) + q;
       const b = a + cols + 1;
-      idx.set([a, b, a + 1, a + 1, b, b + 1], t);
-      t += 6;
+      idx[t++] = a;
+      idx[t++] = b;
+      idx[t++] = a + 1;
+      idx[t++] = a + 1;
+      idx[t++] = b;
+      idx[t++] = b + 1;
     }
   }
-  const g = new BufferGeometry();
-  g.setAttribute('position', new BufferAttribute(pos, 3));
-  if (col) g.setAttribute('color', new BufferAttribute(col, 3));
-  g.setIndex(new BufferAttribute(idx, 1));
-  g.computeVertexNormals();
+  const g = { position: pos, normal: vertexNormals(pos, idx), index: idx };
+  if (col) g.color = col;
   return g;
 }
 
@@ -60,7 +71,7 @@ export const cliffFoot = (shape, x, side) => shape.H(x, shape.cz(x) + side * sha
 
 function iceFloor(shape, i) {
   const x0 = SEG * i;
-  return grid(72, 132, (u, v, p, c) => {
+  return grid(groundGrids.floor, (u, v, p, c) => {
     const x = x0 + SEG * u;
     const half = shape.hw(x) + 4;
     const z = shape.cz(x) - half + 2 * half * v;
@@ -70,14 +81,14 @@ function iceFloor(shape, i) {
     mix3(c, ice, snow, shape.snowAt(x, z));
     const r = shape.rockAt(x, z);
     if (r > 0) mix3(c, c, basalt, r);
-  }, true);
+  });
 }
 
 // Winding matters for single-sided materials; the walls are two-sided.
 function cliffWall(shape, i, side) {
   const x0 = SEG * i;
   const s = shape.seed;
-  return grid(44, 22, (u, v, p) => {
+  return grid(groundGrids.cliff, (u, v, p) => {
     const x = x0 + SEG * u;
     const foot = cliffFoot(shape, x, side);
     const top = cliffTop(shape, x, side) + 6;
@@ -86,35 +97,35 @@ function cliffWall(shape, i, side) {
     p[0] = x;
     p[1] = y;
     p[2] = shape.cz(x) + side * (shape.hw(x) + bulge);
-  }, false);
+  });
 }
 
 function innerWall(shape, i, side) {
   const x0 = SEG * i;
-  return grid(20, 8, (u, v, p) => {
+  return grid(groundGrids.inner, (u, v, p) => {
     const x = x0 + SEG * u;
     const foot = cliffFoot(shape, x, side);
     p[0] = x;
     p[1] = foot + (cliffTop(shape, x, side) + 34 - foot) * v;
     p[2] = shape.cz(x) + side * (shape.hw(x) + 84);
-  }, false);
+  });
 }
 
 function snowCap(shape, i, side) {
   const x0 = SEG * i;
-  return grid(20, 3, (u, v, p) => {
+  return grid(groundGrids.cap, (u, v, p) => {
     const x = x0 + SEG * u;
     const T = cliffTop(shape, x, side);
     p[0] = x;
     p[1] = T + 6 + 28 * v + 3 * valueNoise2(0.05 * x, 3 * v, shape.seed + 24);
     p[2] = shape.cz(x) + side * (shape.hw(x) + 13 + 71 * v);
-  }, false);
+  });
 }
 
 function farRange(shape, i, side) {
   const x0 = SEG * i;
   const s = shape.seed;
-  return grid(10, 16, (u, v, p, c) => {
+  return grid(groundGrids.range, (u, v, p, c) => {
     const x = x0 + SEG * u;
     const T = cliffTop(shape, x, side) + 34;
     const out = 84 + 2516 * v;
@@ -124,22 +135,18 @@ function farRange(shape, i, side) {
     p[1] = T + rise;
     p[2] = z;
     mix3(c, basalt, snow, Math.min(1, Math.max(0, (p[1] - T) / 220 + 0.45)));
-  }, true);
+  });
 }
 
-// The ground meshes of segment i, added to `group`.
-export function addSegmentGround(group, shape, i, mats) {
-  const add = (geo, mat, shadow) => {
-    const mesh = new Mesh(geo, mat);
-    mesh.receiveShadow = shadow;
-    group.add(mesh);
-    return mesh;
-  };
-  add(iceFloor(shape, i), mats.floor, true);
+// The ground of segment i: { floor, and per side (−1, +1) inner, cap,
+// range, cliff }, each { position, normal, index, color? }.
+export function segmentGround(shape, i) {
+  const g = { floor: iceFloor(shape, i), inner: [], cap: [], range: [], cliff: [] };
   for (const side of [-1, 1]) {
-    add(innerWall(shape, i, side), mats.inner, false);
-    add(snowCap(shape, i, side), mats.cap, true);
-    add(farRange(shape, i, side), mats.range, false);
-    add(cliffWall(shape, i, side), mats.cliff, false).renderOrder = 1;
+    g.inner.push(innerWall(shape, i, side));
+    g.cap.push(snowCap(shape, i, side));
+    g.range.push(farRange(shape, i, side));
+    g.cliff.push(cliffWall(shape, i, side));
   }
+  return g;
 }

@@ -1,9 +1,18 @@
-import { AdditiveBlending, Color, Group, Mesh, MeshBasicMaterial, Vector3 } from 'three';
+import { AdditiveBlending, Color, Mesh, MeshBasicMaterial, Vector3 } from 'three';
+import { hasCreatureGeometry, setCreatureGeometry } from '../creatureGeometry.js';
+import { blindEyeMaterial, boneMaterial, eyeMaterial, furMaterial } from '../creatureMaterials.js';
 import { creatureModel } from '../creatureModels.js';
-import { propMesh, propModels } from '../propModels.js';
+import { creatureKinds } from '../creatureShapes.js';
+import { creatureTable } from '../creatureTable.js';
+import { creatureJob, groundJob, propJob } from '../meshJobs.js';
+import { MeshSupply } from '../meshSupply.js';
+import { propModels, setPropMesh } from '../propModels.js';
 import { SEG } from './courseShape.js';
+import { FrozenBeasts } from './frozenBeasts.js';
+import { GroundBatches } from './groundBatches.js';
 import { HazardOverlays } from './overlays.js';
-import { addSegmentGround, cliffFoot } from './segmentGround.js';
+import { PropBatches } from './propBatches.js';
+import { cliffFoot } from './segmentGround.js';
 import { beastSlot } from './segments.js';
 import { whiteMaterials } from './whiteMaterials.js';
 import { whiteSky } from './whiteSky.js';
@@ -13,38 +22,33 @@ import { unitSphere } from '../unitGeometries.js';
 // draws from the match's generator or writes what the simulation reads;
 // asking the course for a segment may create a cache entry, which is
 // harmless because a segment depends only on the seed and its index.
-// Work is spread over frames: at most one segment group or one prop model
-// is built per frame, so neither boot nor match start stalls.
+// Grounds, props and beasts are meshed by a worker (or, without one, one
+// job a frame on the page) and drawn through batches, a few draw calls for
+// the whole glacier; a frame copies finished meshes into the batches for a
+// few milliseconds at most, so streaming never stalls play.
 
-const ahead = 15; // segment groups built ahead of the camera
+const ahead = 15; // segments shown ahead of the camera
 const behind = 2;
 const keepAhead = 17;
 const keepBehind = 3;
+const slots = keepAhead + keepBehind + 2; // ground slots: every kept segment and a spare
 const twilight = 0.45;
+const frameBudget = 3; // ms of streaming work a frame, past the first piece
+const clock = () => performance.now(); // visual only: how long this frame's copying has run
 
-function groupFor(shape, course, i, mats) {
-  const g = new Group();
-  g.name = `white-seg-${i}`;
-  addSegmentGround(g, shape, i, mats);
-  const rec = { i, group: g, props: new Map(), pending: [], beast: null };
-  for (const o of course.segs.get(i).objs) rec.pending.push(o);
+function groupFor(shape, i) {
+  // The props wait until the ground shows: asking the course for a segment
+  // far ahead may generate it, which is no work for the first frame.
+  const rec = { i, slot: -1, shown: false, step: 0, ground: null, asked: false, props: new Map(), pending: [], beast: null };
   const slot = beastSlot(i);
   if (slot) {
     const x = SEG * i + 80;
-    rec.slot = { ...slot, x, y: cliffFoot(shape, x, slot.side) + 4, z: shape.cz(x) + slot.side * (shape.hw(x) + 32) };
+    rec.beastAt = { ...slot, x, y: cliffFoot(shape, x, slot.side) + 4, z: shape.cz(x) + slot.side * (shape.hw(x) + 32) };
   }
   return rec;
 }
 
-function propView(o, mats) {
-  const mesh = new Mesh(propMesh(o.m), propModels[o.m].kind === 'ice' ? mats.ice : mats.rock);
-  mesh.position.set(o.x, o.y, o.z);
-  mesh.rotation.y = o.yaw;
-  mesh.scale.setScalar(o.s);
-  mesh.castShadow = true;
-  mesh.receiveShadow = true;
-  return mesh;
-}
+const frozenScale = (kind) => creatureTable[kind]?.frozenScale ?? 1; // the dragon's is 1
 
 function disposeModel(root) {
   root.traverse((n) => {
@@ -68,65 +72,145 @@ export function whiteScenery(world, rand, cfg, match) {
   // Glows as additive spheres: round from every side without a texture.
   const sparkMat = new MeshBasicMaterial({ color: 0x7fb4ff, blending: AdditiveBlending, depthWrite: false, transparent: true, opacity: 0.8, fog: false });
   const haloMat = new MeshBasicMaterial({ color: 0x4f9dff, blending: AdditiveBlending, depthWrite: false, transparent: true, opacity: 0.35 });
+  // Everything the glacier shows only later (the awake beasts, the dusk
+  // glows, the hazard overlays), for the first frame to compile: one sample
+  // of each creature material stands for every beast's own copy.
+  const samples = [furMaterial('#ffffff', false), boneMaterial(), eyeMaterial(), blindEyeMaterial()];
+  const warm = [...Object.values(mats).filter((m) => m?.isMaterial), sparkMat, haloMat, ...samples];
+  world.warmMaterials = () => warm;
   const sun = new Vector3();
   const fogCol = new Color();
+  const envTop = new Color();
+  const envBot = new Color();
+  let envDim = 0;
+  let envWin = false;
   let time = 0;
   let win = 0;
   world.sky.exp = 0.72;
   world.sky.bloom = { t: 3, s: 0.12 };
 
-  // One piece of work per frame: a missing group nearest the camera first,
-  // else one prop model of a group already shown.
+  const supply = new MeshSupply();
+  const ground = new GroundBatches(root, mats, slots);
+  const props = new PropBatches(root, mats);
+  const frozen = new FrozenBeasts(root);
+  const asked = new Set(); // prop and beast jobs asked for
+  const courseKey = { seed: shape.seed, ph: shape.ph };
+
+  function askProp(m, far = false) {
+    const name = propJob(m, far);
+    if (asked.has(name)) return;
+    asked.add(name);
+    supply.ask(name, (parts) => parts && setPropMesh(m, parts.geo, far));
+  }
+
+  // Whether a kind's parts (the coarse ones with `coarse`) are meshed;
+  // asks for them when not.
+  function askBeast(kind, coarse = false) {
+    const name = creatureJob(kind, coarse);
+    if (asked.has(name) || hasCreatureGeometry(kind, coarse)) return hasCreatureGeometry(kind, coarse);
+    asked.add(name);
+    supply.ask(name, (parts) => parts && setCreatureGeometry(kind, parts, coarse));
+    return false;
+  }
+
+  function drop(i, rec) {
+    ground.remove(rec.slot);
+    for (const [o, id] of rec.props) props.remove(o, id);
+    if (rec.beast) frozen.remove(rec.beast);
+    groups.delete(i);
+  }
+
+  // A shown segment's props: those whose model is in its batch at once, and
+  // new models while the frame's budget lasts (copying in is the cost).
+  function streamProps(rec, budget) {
+    for (let k = 0; k < rec.pending.length; k++) {
+      const o = rec.pending[k];
+      let ready = !o.gone && props.hasModel(o.m);
+      if (!ready && !o.gone && propModels[o.m].geo && spend()) {
+        ready = props.hasModel(o.m, propModels[o.m].geo);
+      }
+      if (!ready && !o.gone) {
+        askProp(o.m);
+        askProp(o.m, true);
+        continue;
+      }
+      rec.pending.splice(k--, 1);
+      if (!o.gone) rec.props.set(o, props.add(o));
+    }
+  }
+
+  const order = []; // segment indices, nearest first
+  // This frame's: whether a piece was copied in, when to stop, and the
+  // vertices of frozen beasts still to bake.
+  const budget = { used: false, until: 0, bake: 0 };
+  // Whether the frame may copy in one more piece; the first always may.
+  const spend = () => {
+    if (budget.used && clock() > budget.until) return false;
+    budget.used = true;
+    return true;
+  };
+
   function stream(ci) {
-    for (const [i, rec] of groups) {
-      if (i >= ci - keepBehind && i <= ci + keepAhead) continue;
-      root.remove(rec.group);
-      rec.group.traverse((n) => {
-        if (n.isMesh && n.userData.own) n.geometry.dispose();
-      });
-      if (rec.beast) disposeModel(rec.beast.root);
-      groups.delete(i);
-    }
+    for (const [i, rec] of groups) if (i < ci - keepBehind || i > ci + keepAhead) drop(i, rec);
+    order.length = 0;
     for (let d = 0; d <= ahead; d++) {
-      for (const i of d <= behind ? [ci + d, ci - d] : [ci + d]) {
-        if (groups.has(i)) continue;
-        const rec = groupFor(shape, course, i, mats);
-        rec.group.traverse((n) => {
-          if (n.isMesh) n.userData.own = true;
-        });
-        root.add(rec.group);
+      order.push(ci + d);
+      if (d > 0 && d <= behind) order.push(ci - d);
+    }
+    budget.used = false;
+    budget.until = clock() + frameBudget;
+    budget.bake = 6000;
+    for (const i of order) {
+      let rec = groups.get(i);
+      if (!rec) {
+        rec = groupFor(shape, i);
         groups.set(i, rec);
-        return;
+      }
+      if (!rec.asked) {
+        rec.asked = true;
+        supply.ask(groundJob(i), (parts) => {
+          if (groups.get(i) === rec) rec.ground = parts;
+        }, courseKey);
+      }
+      if (rec.ground && rec.slot < 0) rec.slot = ground.take();
+      while (rec.ground && rec.slot >= 0 && !rec.shown && spend()) rec.shown = ground.put(rec.slot, rec.ground, rec.step++);
+      if (rec.ground && rec.shown) {
+        rec.ground = null;
+        rec.pending = [...course.segs.get(i).objs];
+      }
+      if (!rec.shown) continue;
+      streamProps(rec, budget);
+      const at = rec.beastAt;
+      if (at && !rec.beast && !bs.broken.has(rec.i)) {
+        const fine = askBeast(at.kind);
+        const coarse = askBeast(at.kind, true);
+        if (!frozen.ready(at.kind) && fine && coarse && budget.bake > 0 && spend()) {
+          frozen.prepare(at.kind, budget.bake);
+          budget.bake = 0;
+        }
+        if (frozen.ready(at.kind)) rec.beast = frozen.add(at.kind, at, frozenScale(at.kind));
       }
     }
-    for (let d = -behind; d <= ahead; d++) {
-      const rec = groups.get(ci + d);
-      if (!rec) continue;
-      if (rec.slot && !rec.beast && !bs.broken.has(rec.i)) {
-        const m = creatureModel(rec.slot.kind, true);
-        const s = m.frozenScale;
-        m.root.scale.setScalar(s);
-        m.root.position.set(rec.slot.x, rec.slot.y, rec.slot.z);
-        m.root.rotation.y = rec.slot.side < 0 ? 0 : Math.PI;
-        rec.group.add(m.root);
-        rec.beast = m;
-        return;
-      }
-      if (rec.pending.length === 0) continue;
-      const o = rec.pending.shift();
-      if (o.gone) return;
-      const mesh = propView(o, mats);
-      rec.props.set(o, mesh);
-      rec.group.add(mesh);
-      return;
+    // Far meshes of the models shown, once they are here.
+    for (let m = 0; m < propModels.length; m++) {
+      const far = propModels[m].far;
+      if (far && props.hasModel(m) && !props.hasModel(m, null, true) && spend()) props.hasModel(m, far, true);
     }
+    // Once nothing near is waiting, the beasts that may wake later.
+    if (!supply.busy()) {
+      for (const kind of creatureKinds) {
+        askBeast(kind);
+        askBeast(kind, true);
+      }
+    }
+    if (!supply.threaded) supply.pump();
   }
 
   function animateProps() {
     for (const rec of groups.values()) {
-      for (const [o, mesh] of rec.props) {
+      for (const [o, id] of rec.props) {
         if (o.gone) {
-          rec.group.remove(mesh);
+          props.remove(o, id);
           rec.props.delete(o);
           continue;
         }
@@ -134,15 +218,14 @@ export function whiteScenery(world, rand, cfg, match) {
         if (!f) continue;
         const p = 1 - f.t / f.total;
         const ang = p < 0.25 ? 0.012 * Math.sin(80 * p) : 1.5 * ((p - 0.25) / 0.75) ** 2.4;
-        mesh.rotation.x = f.dir * ang;
+        props.place(o, id, f.dir * ang);
       }
       const b = rec.beast;
       if (b) {
         if (bs.broken.has(rec.i)) {
-          rec.group.remove(b.root);
-          disposeModel(b.root);
+          frozen.remove(b);
           rec.beast = null;
-        } else if (world.stage >= 2) b.root.rotation.z = Math.sin(9 * time + rec.i) * 0.012;
+        } else if (world.stage >= 2) frozen.place(b, rec.beastAt, frozenScale(rec.beastAt.kind), Math.sin(9 * time + rec.i) * 0.012);
       }
     }
   }
@@ -151,6 +234,7 @@ export function whiteScenery(world, rand, cfg, match) {
     for (const b of bs.list) {
       let m = live.get(b.index);
       if (!m) {
+        if (!askBeast(b.kind)) continue; // shown once its meshes are here
         m = creatureModel(b.kind, false);
         m.wake?.();
         m.root.scale.setScalar(m.liveScale);
@@ -224,6 +308,29 @@ export function whiteScenery(world, rand, cfg, match) {
       u.winB.value.set(match.colors?.[world.winT]?.c2 ?? '#ffffff');
     }
     sky.update(camera, d, sun);
+    // The image-based light follows the sunset: baked again from a small
+    // copy of the sky whenever the dusk has moved on by .04, and at a win.
+    const winning = world.won && world.winT >= 0;
+    if (Math.abs(d - envDim) > 0.04 || (winning && !envWin)) {
+      envDim = d;
+      envWin = winning;
+      skyColours(d, winning ? u.winA.value : null, winning ? u.winB.value : null);
+      app?.rebakeSky?.(match, envTop, envBot);
+    }
+  }
+
+  // The sky's two colours for the light: its purple heights and its gold
+  // horizon, both darkening toward the dusk's violet; at a win the
+  // winners' two colours.
+  function skyColours(d, winA, winB) {
+    if (winA) {
+      envTop.copy(winA);
+      envBot.copy(winB);
+      return;
+    }
+    const k = 1 - 0.6 * d;
+    envTop.setRGB(0.34 * k + 0.2 * (1 - k), 0.17 * k + 0.15 * (1 - k), 0.6 * k + 0.4 * (1 - k));
+    envBot.setRGB(1 * k + 0.5 * d * 0.4, 0.72 * k, 0.28 * k + 0.4 * (1 - k));
   }
 
   // The watch camera with no human rides with the pack.
@@ -246,6 +353,7 @@ export function whiteScenery(world, rand, cfg, match) {
     lightScene(app, camera, dt);
     const cx = camera ? camera.position.x : course.PK.x;
     stream(Math.floor(cx / SEG));
+    if (camera) props.detail(camera.position);
     animateProps();
     animateBeasts();
     overlays.update(course, hz, bs);
@@ -261,19 +369,28 @@ export function whiteScenery(world, rand, cfg, match) {
   };
   vis.scenery = {
     groups,
-    dispose() {
+    // How much is still to show: segments without their ground, props and
+    // frozen beasts not yet in their batches.
+    waiting() {
+      let n = 0;
       for (const rec of groups.values()) {
-        rec.group.traverse((n) => {
-          if (n.isMesh && n.userData.own) n.geometry.dispose();
-        });
-        if (rec.beast) disposeModel(rec.beast.root);
+        n += (rec.shown ? 0 : 1) + rec.pending.length;
+        if (rec.beastAt && !rec.beast && !bs.broken.has(rec.i)) n++;
       }
+      return n;
+    },
+    dispose() {
+      supply.dispose();
+      frozen.dispose();
+      ground.dispose();
+      props.dispose();
       for (const m of live.values()) disposeModel(m.root);
       overlays.dispose();
       sky.dispose();
       mats.dispose();
       sparkMat.dispose();
       haloMat.dispose();
+      for (const m of samples) m.dispose();
     },
   };
 }

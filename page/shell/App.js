@@ -11,7 +11,7 @@ import { startHeartbeat } from './heartbeat.js';
 import { el } from './dom.js';
 import { presetFor } from './qualityPresets.js';
 import { createRenderer, disposeRenderer, resizeRenderer } from './createRenderer.js';
-import { dress } from './dress.js';
+import { dress, rebakeEnvironment } from './dress.js';
 import { light } from './light.js';
 import { armWarmUp, disarmWarmUp } from './warmShaders.js';
 import { applyPhotoSwitch, photoAssets } from '../worlds/PhotoAssets.js';
@@ -300,6 +300,11 @@ export class App {
       makeWeather: this.parts.makeWeather });
     // After dressing: the lights and shadows it sets are part of each program.
     armWarmUp(match.scene, match.world.warmMaterials?.());
+  }
+
+  // For worlds whose sky changes in play; colours as the sky record's.
+  rebakeSky(match, top, bot) {
+    rebakeEnvironment(match, this.renderer, top, bot);
   }
 
   light(match, x, y, z, dt) {

@@ -133,3 +133,17 @@ export function dress(match, { preset, renderer = null, makeFx = null, makeWeath
   scene.environmentIntensity = ENV_INTENSITY;
   return rig;
 }
+
+// A world whose sky changes in play (the glacier's sunset) bakes its light
+// again from the sky's new two colours; the old map goes at once.
+export function rebakeEnvironment(match, renderer, top, bot) {
+  const rig = match.rig;
+  if (!rig || !renderer) return;
+  const env = bakeEnvironment(renderer, top, bot);
+  if (rig.env) {
+    if (match.scene.environment === rig.env.texture) match.scene.environment = null;
+    rig.env.dispose();
+  }
+  rig.env = env;
+  match.scene.environment = env.texture;
+}

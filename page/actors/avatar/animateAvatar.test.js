@@ -143,17 +143,29 @@ test('a frozen character keeps its pose but still shows its weapon and guard', (
 
 const _p = new Vector3();
 const _q = new Quaternion();
-function relation(av, a) {
-  boneInBody(av.body, a.bone, _p, _q);
-  const bone = new Matrix4().compose(_p, _q, new Vector3(1, 1, 1));
+// A gear vertex weighted to `bone`, in that bone's own frame: constant
+// while the gear rides the bone rigidly.
+function inBone(av, bone) {
   av.body.updateMatrixWorld(true);
-  return new Matrix4().copy(a.node.matrix).invert().multiply(bone);
+  const gear = [];
+  av.model.traverse((o) => {
+    if (o.isSkinnedMesh && o.name.startsWith('gear-')) gear.push(o);
+  });
+  for (const g of gear) {
+    const bi = g.skeleton.bones.indexOf(bone);
+    const idx = g.geometry.getAttribute('skinIndex');
+    for (let i = 0; i < idx.count; i++) {
+      if (idx.getX(i) !== bi) continue;
+      const v = g.getVertexPosition(i, new Vector3()).applyMatrix4(g.matrixWorld);
+      return v.applyMatrix4(new Matrix4().copy(bone.matrixWorld).invert());
+    }
+  }
+  throw new Error('no gear on ' + bone.name);
 }
 
-test('attachments follow their bones: the hand mount in place, turning gear rigidly', () => {
+test('attachments follow their bones: the hand mount in place, gear riding its bone rigidly', () => {
   const av = buildAvatar({ body: 'man', role: 'captain' });
   run(av, { ...still(), speed: 5 }, 20);
-  const head = av.follow.find((a) => a.bone === av.bones.head);
   const hand = av.follow.find((a) => a.node === av.hand);
   // The mount is the palm: a hand's breadth past the wrist, along the forearm.
   const palm = () => {
@@ -163,11 +175,11 @@ test('attachments follow their bones: the hand mount in place, turning gear rigi
     return _p.clone().add(_p.clone().sub(elbow).setLength(0.075));
   };
   assert.ok(hand.node.position.distanceTo(palm()) < 1e-6);
-  const first = relation(av, head);
+  // The captain's circlet is on the head.
+  const first = inBone(av, av.bones.head);
   run(av, { ...still(), grounded: false, vy: -4, salute: 0.3, guard: 2 }, 20);
   assert.ok(hand.node.position.distanceTo(palm()) < 1e-6);
-  const second = relation(av, head);
-  for (let i = 0; i < 16; i++) assert.ok(Math.abs(first.elements[i] - second.elements[i]) < 1e-5);
+  assert.ok(inBone(av, av.bones.head).distanceTo(first) < 1e-5);
 });
 
 // The limb's axis in the body's frame after a frame of `state`.

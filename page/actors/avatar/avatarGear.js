@@ -1,4 +1,5 @@
-import { DoubleSide, Group, Mesh, MeshStandardMaterial } from 'three';
+import { BufferAttribute, DoubleSide, Group, Matrix4, Mesh, MeshStandardMaterial, SkinnedMesh } from 'three';
+import { mergeGeometries } from 'three/addons/utils/BufferGeometryUtils.js';
 import { makeAttachment } from './attachments.js';
 import { capeGeometry } from './capeGeometry.js';
 import { capeMaterial } from './capeMaterial.js';
@@ -41,20 +42,20 @@ function attachment(av, bones, name) {
 // the avatar's gear materials.
 export function dressAvatar(av, ctx, rec, bones, gm) {
   const look = ctx.look;
-  for (const bone of gearBones) {
-    if (!bones[bone] || !ctx.j[bone]) continue;
-    const fns = [...new Set(sources(look).flatMap((s) => s?.[bone] ?? []))];
-    if (fns.length === 0) continue;
-    const p = ctx.j[bone];
-    const geos = cachedGear(gearKey(look, rec, bone), (kit) => {
-      kit.at(-p[0], -p[1], -p[2], 0, 0, 0, () => fns.forEach((fn) => fn(kit, ctx)));
-    });
-    const node = attachment(av, bones, bone);
+  const skin = skinOf(av.model);
+  if (skin) {
+    const geos = cachedSkinnedGear(av.body, look, rec, ctx, bones, skin);
     for (const finish of Object.keys(geos)) {
-      const m = new Mesh(geos[finish], gm[finish]);
-      m.castShadow = finish !== 'glow' && finish !== 'glass';
+      const m = new SkinnedMesh(geos[finish], gm[finish]);
+      m.name = 'gear-' + finish;
       m.frustumCulled = false;
-      node.add(m);
+      m.castShadow = false;
+      m.userData.noAO = true;
+      skin.parent.add(m);
+      m.position.copy(skin.position);
+      m.quaternion.copy(skin.quaternion);
+      m.scale.copy(skin.scale);
+      m.bind(skin.skeleton, skin.bindMatrix);
     }
   }
   const glitter = hasGlitterCape(look);
@@ -115,4 +116,59 @@ function wingGroup(pair, material, back, ctx, out) {
     g.add(m);
   }
   return g;
+}
+
+// The model's body mesh, whose skeleton the gear rides on.
+function skinOf(model) {
+  let skin = null;
+  model.traverse((o) => {
+    if (!skin && o.isSkinnedMesh && !/eye|lash/i.test(o.name)) skin = o;
+  });
+  return skin;
+}
+
+const skinnedGear = new Map();
+const _toSkin = new Matrix4();
+
+// All the gear of a look as one skinned geometry per finish: each piece is
+// modelled on its bone's rest place and weighted wholly to that bone, so it
+// rides the skeleton rigidly, and every bone's pieces of one finish are one
+// draw call instead of one a bone. Shared by every avatar of the same look.
+function cachedSkinnedGear(body, look, rec, ctx, bones, skin) {
+  const key = gearKey(look, rec, '*');
+  const have = skinnedGear.get(key);
+  if (have) return have;
+  skin.updateWorldMatrix(true, false);
+  // The avatar's inner body (where the joints are measured) → the body
+  // mesh's own frame, both at rest.
+  _toSkin.copy(skin.matrixWorld).invert().multiply(body.matrixWorld);
+  const parts = {};
+  for (const bone of gearBones) {
+    if (!bones[bone] || !ctx.j[bone]) continue;
+    const index = skin.skeleton.bones.indexOf(bones[bone]);
+    if (index < 0) continue;
+    const fns = [...new Set(sources(look).flatMap((src) => src?.[bone] ?? []))];
+    if (fns.length === 0) continue;
+    const geos = cachedGear(gearKey(look, rec, 'rest:' + bone), (kit) => fns.forEach((fn) => fn(kit, ctx)));
+    for (const finish of Object.keys(geos)) {
+      const g = geos[finish].clone();
+      g.applyMatrix4(_toSkin);
+      const n = g.getAttribute('position').count;
+      const idx = new Uint16Array(4 * n);
+      const wgt = new Float32Array(4 * n);
+      for (let i = 0; i < n; i++) {
+        idx[4 * i] = index;
+        wgt[4 * i] = 1;
+      }
+      g.setAttribute('skinIndex', new BufferAttribute(idx, 4));
+      g.setAttribute('skinWeight', new BufferAttribute(wgt, 4));
+      (parts[finish] ??= []).push(g);
+    }
+  }
+  const out = {};
+  for (const finish of Object.keys(parts)) {
+    out[finish] = parts[finish].length === 1 ? parts[finish][0] : mergeGeometries(parts[finish]);
+  }
+  skinnedGear.set(key, Object.freeze(out));
+  return out;
 }

@@ -107,8 +107,15 @@ test('with no model loaded the block figure stands in', () => {
 test('a piece two sources give is made once', () => {
   const tris = (look) => {
     const av = buildAvatar({ body: 'man', ...look });
-    const node = av.follow.find((a) => a.bone === av.bones.foreL && a.turn).node;
-    return node.children.reduce((n, m) => n + m.geometry.index.count / 3, 0);
+    // Vertices of the gear that rides the left forearm.
+    let n = 0;
+    av.model.traverse((o) => {
+      if (!o.isSkinnedMesh || !o.name.startsWith('gear-')) return;
+      const bi = o.skeleton.bones.indexOf(av.bones.foreL);
+      const idx = o.geometry.getAttribute('skinIndex');
+      for (let i = 0; i < idx.count; i++) if (idx.getX(i) === bi) n++;
+    });
+    return n;
   };
   assert.equal(tris({ armor: 'a_diver', world: 'city', finish: 'swim' }), tris({ armor: 'a_diver' }));
 });

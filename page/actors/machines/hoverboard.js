@@ -29,6 +29,13 @@ export function hoverboard(colour) {
   model.name = 'hoverboard';
   const parts = kit.meshes({ paint: paintMaterial(colour, 0.6, 0.35), dark: darkMaterial(), glow: glowMaterial(0x4fa8ff, 3) }, model);
   // Worlds that put the board lights out look for the parts tagged `glow`.
-  if (parts.glow) parts.glow.userData.glow = true;
+  // The thrusters and their glow are too small for shadows and occlusion:
+  // two draw calls saved in each of those passes, on every board.
+  if (parts.glow) {
+    parts.glow.userData.glow = true;
+    parts.glow.userData.noAO = true;
+    parts.glow.castShadow = false;
+  }
+  if (parts.dark) parts.dark.userData.noAO = true;
   return model;
 }

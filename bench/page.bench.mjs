@@ -19,6 +19,7 @@ try {
   for (const quality of ['low', 'high']) {
     const firstFrames = [];
     const loads = [];
+    const models = [];
     for (let i = 0; i < runs; i++) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
       const tab = await context.newPage();
@@ -33,13 +34,16 @@ try {
       const t = await tab.evaluate(() => ({
         first: window.__crv.firstDrawnAt,
         load: performance.getEntriesByType('navigation')[0]?.domContentLoadedEventEnd ?? 0,
+        models: window.__crv.characterMs,
       }));
+      models.push(t.models);
       firstFrames.push(t.first);
       loads.push(t.load);
       await context.close();
     }
     console.log(`${quality.padEnd(5)} DOM ready ${median(loads).toFixed(0)} ms, first drawn frame ${median(firstFrames).toFixed(0)} ms` +
-      ` (median of ${runs}; range ${Math.min(...firstFrames).toFixed(0)}-${Math.max(...firstFrames).toFixed(0)} ms)`);
+      ` (median of ${runs}; range ${Math.min(...firstFrames).toFixed(0)}-${Math.max(...firstFrames).toFixed(0)} ms);` +
+      ` both character models decoded and parsed in ${median(models).toFixed(0)} ms`);
   }
 } finally {
   await browser.close();

@@ -54,6 +54,7 @@ export function makeBlockFigure(look = {}) {
   j.pwL.visible = j.pwR.visible = false;
   const bar = makeFigureBar();
   root.add(bar);
+  mats.bar = bar.material;
   return {
     root, j, body, skeleton, mats, palette, bar, W: {}, weaponId: null, cur: null, wskins: look.wskins ?? {},
     cape: j.cape, wings: [j.wingL, j.wingR], pw: [j.pwL, j.pwR], pwk: 0,

@@ -6,14 +6,15 @@ import { setFigureWeapon } from './figureWeapons.js';
 // The block figure's driver: each frame it works out a target angle per
 // joint from the pose record and eases every joint toward it.
 
-// The guard disc: a flat cylinder facing forward, 1.15 m up, 0.8 m ahead;
-// light and strong barrier looks shared by every figure.
-const barMats = [0.28, 0.4].map((opacity) => new MeshBasicMaterial({
-  color: 0x4aa8ff, transparent: true, opacity, depthWrite: false, side: DoubleSide,
-}));
+// The guard disc: a flat cylinder facing forward, 1.15 m up, 0.8 m ahead,
+// light or strong (radius, opacity). Each figure has its own material so an
+// invisible figure's disc fades with it.
+const barLooks = Object.freeze({ light: [0.7, 0.28], strong: [1.25, 0.4] });
 
 export function makeFigureBar() {
-  const bar = new Mesh(unitCylinder, barMats[0]);
+  const bar = new Mesh(unitCylinder, new MeshBasicMaterial({
+    color: 0x4aa8ff, transparent: true, opacity: barLooks.light[1], depthWrite: false, side: DoubleSide,
+  }));
   bar.rotation.x = Math.PI / 2;
   bar.position.set(0, 1.15, -0.8);
   bar.scale.set(0.7, 0.01, 0.7);
@@ -188,10 +189,9 @@ function showBar(fig, guard) {
   const bar = fig.bar;
   bar.visible = guard > 0;
   if (!bar.visible) return;
-  const big = guard > 1;
-  const r = big ? 1.25 : 0.7;
+  const [r, opacity] = guard > 1 ? barLooks.strong : barLooks.light;
   bar.scale.set(r, 0.01, r);
-  bar.material = barMats[big ? 1 : 0];
+  bar.material.opacity = opacity * (fig.alpha ?? 1);
 }
 
 function wingsStep(fig, s, dt, speed) {

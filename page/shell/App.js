@@ -61,6 +61,7 @@ export class App {
     this.endEl = null;
     this.lastCfg = null;
     this.characters = null;
+    this.characterMs = 0;
     this.room = this.roomHold = this.roomAv = this.roomW = this.roomGem = null;
     this.pickStop = null;
     this.fast = 1;
@@ -107,7 +108,9 @@ export class App {
     this.makeRenderer();
     // The store is module state that every avatar reads; kept here too so
     // tests and tools can see which models loaded.
+    const t0 = performance.now();
     this.characters = (await this.parts.loadCharacters?.()) ?? null;
+    this.characterMs = performance.now() - t0; // for the boot benchmark
 
     bindEvents(this);
     this.buildRoom();

@@ -42,6 +42,7 @@ export function animateAvatar(av, dt, s) {
   if (!(dt > 0)) dt = 0;
   if (!av.human) {
     setFigureWeapon(av.fig, s.weapon, av.wskins);
+    av.fig.alpha = av.alpha ?? 1; // its guard disc fades with invisibility too
     animateBlockFigure(av.fig, s, dt);
     return;
   }

@@ -24,3 +24,23 @@ test('invisibility turns every material see-through and back exactly as it was',
   assert.ok(other.mats.every((m) => m.opacity === 1 || m.transparent));
   assert.equal(other.mats[0].transparent, false);
 });
+
+test('a block figure fades whole, its guard disc too, and leaves other figures alone', async () => {
+  const { characterStore } = await import('./characterStore.js');
+  const { animateAvatar } = await import('./animateAvatar.js');
+  const saved = { ...characterStore };
+  characterStore.man = characterStore.woman = null;
+  try {
+    const state = { speed: 0, grounded: true, mode: 'foot', atk: 0, salute: -1, guard: 2, weapon: null, pitch: 0, touch: 0 };
+    const ghost = buildAvatar({ body: 'man' });
+    const other = buildAvatar({ body: 'man' });
+    assert.equal(ghost.human, false);
+    setAvatarOpacity(ghost, 0.04);
+    animateAvatar(ghost, 1 / 60, state);
+    animateAvatar(other, 1 / 60, state);
+    assert.ok(Math.abs(ghost.bar.material.opacity - 0.4 * 0.04) < 1e-12);
+    assert.equal(other.bar.material.opacity, 0.4);
+  } finally {
+    Object.assign(characterStore, saved);
+  }
+});

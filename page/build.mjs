@@ -9,10 +9,9 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const out = process.argv[2] ?? join(here, '..', 'build', 'page', 'corvantis.html');
 
-// The meshing worker first: the page starts it from a Blob of this text,
-// so it needs no file of its own.
-const worker = await build({
-  entryPoints: [join(here, 'worlds', 'meshWorker.js')],
+// Both scripts: one minified self-running file each, kept in memory.
+const bundleScript = (entry, more = {}) => build({
+  entryPoints: [join(here, ...entry)],
   bundle: true,
   format: 'iife',
   target: ['es2022'],
@@ -20,20 +19,16 @@ const worker = await build({
   legalComments: 'none',
   write: false,
   logLevel: 'warning',
+  ...more,
 });
 
-const bundle = await build({
-  entryPoints: [join(here, 'shell', 'main.js')],
+// The meshing worker first: the page starts it from a Blob of this text,
+// so it needs no file of its own.
+const worker = await bundleScript(['worlds', 'meshWorker.js']);
+const bundle = await bundleScript(['shell', 'main.js'], {
   define: { __MESH_WORKER__: JSON.stringify(worker.outputFiles[0].text) },
   // The character models travel inside the page as base64 text.
   loader: { '.glb': 'base64' },
-  bundle: true,
-  format: 'iife',
-  target: ['es2022'],
-  minify: true,
-  legalComments: 'none',
-  write: false,
-  logLevel: 'warning',
 });
 const css = await build({
   entryPoints: [join(here, 'shell', 'style.css')],

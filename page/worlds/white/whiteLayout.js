@@ -118,11 +118,15 @@ export function whiteLayout(world, rng, cfg, match) {
   };
   world.drawMap = (ctx, toX, toZ, scale, refX) => drawWhiteMap(ctx, toX, toZ, scale, refX, course, hz, bs);
 
-  // The menu's watching camera circles the pack, which no fixed point keeps.
+  // The menu's watching camera circles the first side's Artifact holder, or
+  // the pack when nobody holds it: no fixed point keeps up with a race, and
+  // the two sides ride a hundred metres apart, so the pack's middle is empty.
   world.backdropFocus = (out) => {
-    out.x = PK.x;
-    out.z = PK.z;
-    out.y = H(PK.x, PK.z);
+    const h = match?.gems?.[0]?.holder;
+    const src = h?.alive ? h.pos : PK;
+    out.x = src.x;
+    out.z = src.z;
+    out.y = H(src.x, src.z);
     return true;
   };
 

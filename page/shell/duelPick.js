@@ -41,14 +41,16 @@ export const duelPick = {
       if (left <= 0) finish();
       else count.textContent = String(Math.ceil(left));
     }, step);
+    // Cancelling (or leaving) ends the pick for good: a settle timer still
+    // running from a third choice must not launch the duel afterwards.
     const stop = () => {
+      done = true;
       clearInterval(timer);
       panel.remove();
       if (this.pickStop === stop) this.pickStop = null;
     };
     const finish = () => {
       if (done) return;
-      done = true;
       stop();
       const weapons = duelFill(chosen, this.save.duelWeapons);
       this.save.duelWeapons = weapons;

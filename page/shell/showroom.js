@@ -12,8 +12,8 @@ import { disposeAvatar } from '../actors/avatar/disposeAvatar.js';
 import { companion } from '../actors/machines/companionModels.js';
 
 // The lit stage on which the player's avatar stands while the loadout, shop
-// and team screens are open. Until the character avatars exist the avatar is
-// the block figure; companions have no model yet and are left out.
+// and team screens are open, with the Artifact in the team's colour and the
+// companion beside it.
 
 const pose = {
   speed: 0, grounded: true, mode: 'foot', fly: false, wings: false, atk: 0, vy: 0, salute: -1, guard: 0,

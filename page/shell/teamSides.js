@@ -5,7 +5,9 @@ import { teamFor, teamTable } from '../match/teamTable.js';
 // pairing the menu backdrop shows.
 
 export function clash(a, b) {
-  return a === b || (a?.id !== undefined && a.id === b?.id) || coloursClash(a.c1, b.c1);
+  if (a === b) return true;
+  if (!a || !b) return false; // no team is no clash: nothing to tell apart
+  return (a.id !== undefined && a.id === b.id) || coloursClash(a.c1, b.c1);
 }
 
 export function matchSides(save, foe) {

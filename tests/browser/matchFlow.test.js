@@ -233,9 +233,15 @@ describe('match launch and results', { timeout: 900000 }, () => {
     assert.match(lost, /Losing pays nothing/);
     await page.click('#end button:text("Play again")');
     await page.waitForSelector('#pick');
-    // Cancel leaves everything as it was.
+    // Cancel leaves everything as it was, even right after a third choice,
+    // while the pick is settling.
+    const before = await page.evaluate(() => ({ seed: window.__crv.match.seed, saved: [...window.__crv.save.duelWeapons] }));
+    for (const w of ['knives', 'rope', 'gun']) await page.click(`#pick .tile[data-weapon="${w}"]`);
     await page.click('#pick button:text("Cancel")');
-    assert.equal(await page.evaluate(() => Boolean(document.getElementById('pick'))), false);
+    await sleep(700);
+    const after = await page.evaluate(() => ({ seed: window.__crv.match.seed, saved: window.__crv.save.duelWeapons,
+      pick: Boolean(document.getElementById('pick')) }));
+    assert.deepEqual(after, { ...before, pick: false });
     assert.deepEqual(errors, []);
     });
   });

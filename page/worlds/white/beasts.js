@@ -1,6 +1,7 @@
 import { sin } from '../../physics/detMath.js';
 import { approach, clamp } from '../../physics/math.js';
 import { SEG } from './courseShape.js';
+import { event } from './hazards.js';
 import { beastKinds, beastSlot } from './segments.js';
 import { tickSlack } from '../../physics/tickSlack.js';
 
@@ -81,7 +82,8 @@ function wake(world, match, course, bs, hz) {
   };
   bs.list.push(b);
   bs.broken.add(slot);
-  hz.events.push({ type: 'break', x, y: b.y, z, r: 500, slot });
+  event(hz, 'break', x, b.y, z, 500);
+  event(hz, 'break', x, b.y, z, 600);
   match.sfx?.('roar', b);
   match.sfx?.('boom', b);
   match.puff?.(x, b.y + 10, z, '#eef8ff', 60, 12);
@@ -124,7 +126,7 @@ function stomp(world, match, course, b, T, hz) {
   const fx = b.x + f[0];
   const fz = b.z + f[1];
   const fy = course.H(fx, fz);
-  hz.events.push({ type: 'stomp', x: fx, y: fy, z: fz, r: 120 });
+  event(hz, 'stomp', fx, fy, fz, 120);
   match.ring?.(fx, fy + 0.2, fz, 0xdff6ff, 34);
   match.sfx?.('boom', b);
   for (const a of match.actors) {

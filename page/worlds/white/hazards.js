@@ -29,7 +29,9 @@ export function makeHazardState() {
   };
 }
 
-const event = (hz, type, x, y, z, r) => {
+// Capped, so a match drawn by nobody (no scenery to consume them) cannot
+// pile them up.
+export const event = (hz, type, x, y, z, r) => {
   if (hz.events.length < 64) hz.events.push({ type, x, y, z, r });
 };
 

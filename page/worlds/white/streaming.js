@@ -41,7 +41,9 @@ export class Streaming {
     const E = Math.floor(this.course.PK.x / SEG);
     if (E === this.E) return false;
     this.E = E;
-    const started = match?.state === 'play';
+    // Power-ups have started once play has, unless this match plays without
+    // them (then no marble may appear on a new spot).
+    const started = match?.state === 'play' && match.cfg?.powerups !== false && !match.puOff;
     const segs = this.course.segs;
     for (let i = E - 1; i <= E + liveAhead; i++) {
       const s = segs.get(i);

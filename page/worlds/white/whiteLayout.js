@@ -3,7 +3,7 @@ import { applyWorldSettings } from '../worldSettings.js';
 import { makeBeastState, stepBeasts } from './beasts.js';
 import { makeCourse, refreshPack } from './course.js';
 import { HOVER, YAW, courseShape, drawCourseSeed } from './courseShape.js';
-import { makeHazardState, stepHazards } from './hazards.js';
+import { event, makeHazardState, stepHazards } from './hazards.js';
 import { holdHome, makeHoldState, stepHold } from './holdWin.js';
 import { drawWhiteMap } from './whiteMap.js';
 import { Streaming } from './streaming.js';
@@ -75,7 +75,7 @@ export function whiteLayout(world, rng, cfg, match) {
   world.onStage = (stage) => {
     if (stage === 2) {
       match?.sfx?.('roar', { x: PK.x, y: 0, z: PK.z });
-      hz.events.push({ type: 'stir', x: PK.x, y: H(PK.x, PK.z), z: PK.z, r: 10000 });
+      event(hz, 'stir', PK.x, H(PK.x, PK.z), PK.z, 10000);
       match?.feed?.('The frozen beasts begin to stir', 'bad');
     } else if (stage === 3 && bs.clock === null) bs.clock = 0;
   };

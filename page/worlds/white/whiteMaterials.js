@@ -13,8 +13,7 @@ export function whiteMaterials() {
     }),
     rock: new MeshStandardMaterial({ color: 0x8a8f9a, roughness: 0.95, flatShading: false }),
     cliff: new MeshStandardMaterial({
-      color: 0x9fd6ff, roughness: 0.3, transparent: true, opacity: 0.5, depthWrite: false, side: DoubleSide,
-      emissive: new Color(0x1a4a70), emissiveIntensity: 0.35,
+      color: 0x9fd6ff, roughness: 0.3, transparent: true, opacity: 0.24, depthWrite: false, side: DoubleSide,
     }),
     inner: new MeshStandardMaterial({ color: 0xa4d6f2, roughness: 0.4, emissive: new Color(0x2a74aa), emissiveIntensity: 1.1, side: DoubleSide }),
     cap: new MeshStandardMaterial({ color: 0xf4f8ff, roughness: 0.85, side: DoubleSide }),

@@ -270,7 +270,7 @@ export function whiteScenery(world, rand, cfg, match) {
       if (!s.visible) continue;
       s.position.set(a.pos.x, a.pos.y - 0.9, a.pos.z);
       const d = camera ? camera.position.distanceTo(s.position) : 50;
-      s.scale.setScalar(Math.min(8, Math.max(0.3, d / 120))); // grows with distance, so it stays a spark
+      s.scale.setScalar(Math.min(8, Math.max(0.8, d / 120))); // 1.6 to 16 m across, growing with distance so it stays a spark
     }
     match.gems.forEach((g, k) => {
       if (!halos[k]) {
@@ -335,7 +335,9 @@ export function whiteScenery(world, rand, cfg, match) {
 
   // The watch camera with no human rides with the pack.
   function followPack(app, camera, dt) {
-    if (match.human || match.state !== 'play' || !app?.spec) return;
+    // Only the match being watched moves the view; the menu's backdrop has a
+    // camera of its own.
+    if (match.human || match.state !== 'play' || !app?.spec || app.match !== match) return;
     const x0 = app.spec.x;
     app.spec.x += course.PK.v * dt;
     app.spec.z += shape.cz(app.spec.x) - shape.cz(x0);

@@ -26,7 +26,7 @@ test('streamed scenery shows every kept segment through its batches, and drops w
   const before = [m.rng.state(), checksum(m)];
   const camera = new PerspectiveCamera(60, 1.6, 1, 1000);
   camera.position.set(0, 20, 0);
-  const app = { spec: { x: 0, y: 20, z: 0 } };
+  const app = { spec: { x: 0, y: 20, z: 0 }, match: m };
   const root = m.world.root;
   const batch = (name) => root.children.find((n) => n.name === name);
   const sc = m.world.vis.scenery;
@@ -82,5 +82,17 @@ test('streamed scenery shows every kept segment through its batches, and drops w
   assert.ok(Math.min(...sc.groups.keys()) >= 7);
   count();
   assert.deepEqual([m.rng.state(), checksum(m)], before, 'the simulation never sees the scenery');
+  m.dispose();
+});
+
+test('the watched match rides its camera with the pack; the menu backdrop keeps its own', () => {
+  const m = new Match(null, { mode: 'watch', size: 5, diff: 'medium', world: 'white', seed: 5 });
+  m.state = 'play';
+  const camera = new PerspectiveCamera(60, 1.6, 1, 1000);
+  for (const [app, moves] of [[{ spec: { x: 0, y: 40, z: 0 }, match: m }, true], [{ spec: { x: 0, y: 40, z: 0 }, match: null, back: m }, false]]) {
+    camera.position.set(-500, 60, 7);
+    m.world.frame(app, camera, 0.5);
+    assert.equal(camera.position.x !== -500, moves);
+  }
   m.dispose();
 });

@@ -3,6 +3,8 @@
 // world's own root without actors, boards and gems), whether shader programs
 // are still being compiled once play is under way, and the worst frame the
 // scenery step (streaming included) took in the first 20 s of the match.
+// With STAGE3=1 it then fast-forwards to the third stage and counts a frame
+// once the beasts are loose, the busiest the glacier gets.
 // Headless Chromium on SwiftShader, so times are CPU-bound and pessimistic;
 // counts are what a GPU would be sent. Prints figures; asserts nothing.
 import { launchChromium, openGame } from '../tests/browser/support/pages.js';
@@ -88,6 +90,28 @@ try {
       `${late.programs} after ${settle / 1000} s; ${fps.toFixed(1)} frames/s on SwiftShader`);
     console.log(`${quality.padEnd(4)} scenery step, first 20 s: worst frame ${watch.worst.toFixed(1)} ms (frame ${watch.at}), ` +
       `${watch.over8} of ${watch.frames} frames over 8 ms`);
+    if (process.env.STAGE3 === '1') {
+      // Past the click prompt (there is no pointer to lock), then on.
+      await page.evaluate(() => {
+        const c = window.__crv;
+        c.clickEl?.remove();
+        c.clickEl = null;
+        if (c.match.state === 'intro') c.match.begin();
+        c.fast = 240;
+      });
+      await page.waitForFunction(() => window.__crv.match.world.stage >= 3, null, { timeout: 600000, polling: 500 });
+      await page.evaluate(() => { window.__crv.fast = 1; });
+      // On SwiftShader "high" draws about a frame a second and the beasts
+      // may not all be out in time: the frame is counted all the same.
+      await page.waitForFunction(() => window.__crv.match.world.vis.bs.list.length >= 3, null, { timeout: 600000, polling: 500 })
+        .catch(() => {});
+      // The loose beasts' meshes may still be on their way from the worker.
+      await page.waitForTimeout(3000);
+      const loose = await page.evaluate(frameTotals, false);
+      const beasts = await page.evaluate(() => window.__crv.match.world.vis.bs.list.length);
+      console.log(`${quality.padEnd(4)} stage 3, ${beasts} beasts loose: per frame ${loose.calls} draw calls, ` +
+        `${(loose.triangles / 1000).toFixed(0)} k triangles; shader programs ${loose.programs}`);
+    }
     await context.close();
   }
 } finally {

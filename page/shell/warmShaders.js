@@ -7,10 +7,13 @@ import { unitBox } from '../worlds/unitGeometries.js';
 // So the scenery names the materials it will ever use and the first frame
 // draws a tiny box of each: the main, shadow and ambient-occlusion programs
 // are all built then, behind the start veil. The boxes are never culled, so
-// where they stand does not matter; they are too small to see.
+// where they stand does not matter; they are too small to see. A program
+// that depends on the object as well (a skinned mesh's) needs a sample
+// object, so the list may hold tiny objects too, drawn as they are.
 
 const size = 0.001;
 
+// materials: materials, and objects to draw as they are.
 export function warmGroup(materials) {
   const group = new Group();
   group.name = 'shader-warm-up';
@@ -18,6 +21,10 @@ export function warmGroup(materials) {
   for (const material of materials) {
     if (!material || seen.has(material)) continue;
     seen.add(material);
+    if (material.isObject3D) {
+      group.add(material);
+      continue;
+    }
     const mesh = new Mesh(unitBox, material);
     mesh.scale.setScalar(size);
     mesh.castShadow = true;

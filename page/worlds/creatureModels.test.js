@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Vector3 } from 'three';
+import { Sphere, Vector3 } from 'three';
 import { creatureModel } from './creatureModels.js';
 import { creatureTable } from './creatureTable.js';
 import { unitCone, unitSphere } from './unitGeometries.js';
@@ -22,7 +22,7 @@ test('quadrupeds: legs, jaw, teeth, sabres, tusks and eyes as their table says',
   ];
   for (const [kind, teeth, sabres, tusks, hasJaw] of cases) {
     const T = creatureTable[kind];
-    const m = creatureModel(kind);
+    const m = creatureModel(kind, true); // a mesh per part
     const all = meshesOf(m);
     assert.ok(all.every((o) => allFinite(o.geometry)), kind);
     assert.equal(all.filter((o) => o.geometry === unitCone).length, teeth, `${kind} teeth`);
@@ -69,14 +69,15 @@ test('geometry is shared per kind, materials are per model; wake lights only its
   const mb = meshesOf(b);
   assert.equal(ma[0].geometry, mb[0].geometry);
   assert.notEqual(ma[0].material, mb[0].material);
+  assert.notEqual(ma[0].skeleton, mb[0].skeleton);
   a.wake();
-  const eye = (m) => meshesOf(m).find((o) => o.geometry === unitSphere && o.position.x < 0).material;
+  const eye = (m) => meshesOf(m).find((o) => o.name === 'eye').material;
   assert.equal(eye(a).color.getHex(), 0xff2018);
   assert.equal(eye(a).emissive.getHex(), 0xff1a10);
   assert.equal(eye(a).emissiveIntensity, 5);
   assert.equal(eye(b).color.getHex(), 0x9fd0ff);
   // The blind eye stays dark.
-  assert.equal(meshesOf(a).find((o) => o.geometry === unitSphere && o.position.x > 0).material.color.getHex(), 0x1c1418);
+  assert.equal(meshesOf(a).find((o) => o.name === 'blind').material.color.getHex(), 0x1c1418);
   assert.equal(creatureModel('yeti'), null);
   // The fur goes through the surface builder when one is given.
   const calls = [];
@@ -140,6 +141,68 @@ test('the dragon strings its head and thirty segments along its path, facing for
     const seg = loose.pose.children[w + 1];
     assert.ok(Math.abs(seg.scale.x - girth(w)) < 1e-12 && seg.scale.z === 7.35);
   }
-  assert.equal(meshesOf(loose).filter((o) => o.geometry === unitCone).length, 12);
+  assert.equal(meshesOf(frozen).filter((o) => o.geometry === unitCone).length, 12);
   assert.ok(meshesOf(loose).every((o) => allFinite(o.geometry)));
+});
+
+// Every part of a live model, posed by its bone, against the skinned mesh
+// drawing it: the part's own vertices through the bone's world matrix.
+function checkSkin(m, kind, t) {
+  m.animate(t);
+  m.root.updateMatrixWorld(true);
+  const v = new Vector3();
+  const want = new Vector3();
+  const sphere = new Sphere();
+  for (const mesh of meshesOf(m)) {
+    const bones = mesh.skeleton.bones;
+    const skin = mesh.geometry.attributes.skinIndex;
+    const count = mesh.geometry.attributes.position.count;
+    sphere.copy(mesh.boundingSphere).applyMatrix4(mesh.matrixWorld);
+    let first = -1;
+    let bone = -1;
+    for (let i = 0; i < count; i++) {
+      if (skin.getX(i) !== bone) [first, bone] = [i, skin.getX(i)];
+      const part = m.parts.find((p) => p[0] === bones[bone]);
+      want.fromBufferAttribute(part[1].attributes.position, i - first).applyMatrix4(bones[bone].matrixWorld);
+      mesh.getVertexPosition(i, v).applyMatrix4(mesh.matrixWorld);
+      assert.ok(v.distanceTo(want) < 1e-3, `${kind} ${mesh.name} vertex ${i} at t ${t}`);
+      assert.ok(sphere.containsPoint(v), `${kind} ${mesh.name} vertex ${i} outside its bounds at t ${t}`);
+    }
+  }
+}
+
+test('a live beast is one skinned mesh per material whose parts follow their joints', () => {
+  for (const kind of ['bear', 'wolf', 'tiger', 'mammoth', 'dragon']) {
+    const m = creatureModel(kind);
+    const meshes = meshesOf(m);
+    assert.ok(meshes.every((o) => o.isSkinnedMesh && o.parent === m.root), kind);
+    assert.deepEqual(meshes.map((o) => o.name).sort(), kind === 'wolf' ? ['blind', 'bone', 'eye', 'fur'] : ['bone', 'eye', 'fur']);
+    assert.deepEqual(meshes.map((o) => o.castShadow), meshes.map((o) => o.name === 'fur' || o.name === 'bone'));
+    m.root.position.set(40, -3, 7);
+    m.root.rotation.y = Math.PI / 2;
+    m.root.scale.setScalar(m.liveScale);
+    for (const t of [0, 0.8, 3.1]) checkSkin(m, kind, t);
+  }
+});
+
+test('a mirrored part keeps its faces turned outward once merged', () => {
+  // The left legs and the mammoth's second tusk are drawn through a
+  // negative scale; their triangles must wind the way their normals point.
+  for (const kind of ['bear', 'mammoth']) {
+    const fur = meshesOf(creatureModel(kind))[kind === 'bear' ? 0 : 1].geometry;
+    const p = fur.attributes.position;
+    const n = fur.attributes.normal;
+    const idx = fur.index.array;
+    const [a, b, c, e, f, face, mean] = Array.from({ length: 7 }, () => new Vector3());
+    let outward = 0;
+    for (let t = 0; t < idx.length; t += 3) {
+      a.fromBufferAttribute(p, idx[t]);
+      b.fromBufferAttribute(p, idx[t + 1]);
+      c.fromBufferAttribute(p, idx[t + 2]);
+      face.crossVectors(e.subVectors(b, a), f.subVectors(c, a));
+      mean.fromBufferAttribute(n, idx[t]).add(f.fromBufferAttribute(n, idx[t + 1])).add(e.fromBufferAttribute(n, idx[t + 2]));
+      if (face.dot(mean) > 0) outward++;
+    }
+    assert.ok(outward > 0.98 * (idx.length / 3), `${kind}: ${outward} of ${idx.length / 3} outward`);
+  }
 });

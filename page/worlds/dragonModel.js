@@ -1,6 +1,6 @@
-import { Group, Matrix4, Mesh, Vector3 } from 'three';
+import { Group, Matrix4, Vector3 } from 'three';
 import { cos, pow, sin } from '../physics/detMath.js';
-import { creatureGeometry } from './creatureGeometry.js';
+import { creatureGeometry, partMaker } from './creatureGeometry.js';
 import { boneMaterial, eyeMaterial, furMaterial, wakeEyes } from './creatureMaterials.js';
 import { unitCone, unitSphere } from './unitGeometries.js';
 
@@ -25,9 +25,11 @@ const turn = new Matrix4();
 
 export function dragonModel(frozen = false, surface = null) {
   const S = creatureGeometry('dragon');
-  const fur = furMaterial('#e9f1fa', frozen, surface);
-  const bone = boneMaterial();
   const eye = eyeMaterial();
+  const materials = { fur: furMaterial('#e9f1fa', frozen, surface), bone: boneMaterial(), eye };
+  // The swimming wave carries each piece up to 30 m across and 14 m up
+  // from where it starts.
+  const { part, finish, pieces: parts } = partMaker(frozen, S, materials, 34);
   const root = new Group();
   const pose = new Group();
   root.add(pose);
@@ -35,30 +37,22 @@ export function dragonModel(frozen = false, surface = null) {
   const head = new Group();
   head.scale.setScalar(HEAD_SCALE);
   pose.add(head);
-  const mesh = (geo, material, parent) => {
-    const m = new Mesh(geo, material);
-    m.castShadow = true;
-    parent.add(m);
-    return m;
-  };
-  mesh(S.head, fur, head);
+  part(S.head, 'fur', head);
   const jaw = new Group();
   jaw.position.set(0, -0.5, 0.3);
   jaw.rotation.x = 0.42;
   head.add(jaw);
-  mesh(S.jaw, fur, jaw);
+  part(S.jaw, 'fur', jaw);
   for (const side of [-1, 1]) {
-    const ball = mesh(unitSphere, eye, head);
-    ball.position.set(side * 0.72, 0.5, 1.3);
+    const ball = part(unitSphere, 'eye', head, side * 0.72, 0.5, 1.3);
     ball.scale.setScalar(0.12);
-    ball.castShadow = false;
     // Six fangs hanging from the rim of the snout's underside.
     for (let p = 0; p < 6; p++) {
       const z = 1.35 + 0.22 * p;
       const s = (z - 1.2) / 1.4;
       const r = 0.62 - 0.26 * s;
       const len = p === 0 ? 0.3 : 0.2;
-      const tooth = mesh(unitCone, bone, head);
+      const tooth = part(unitCone, 'bone', head);
       tooth.position.set(side * 0.6 * r, -0.05 - 0.1 * s - 0.7 * r - len / 2, z);
       tooth.rotation.x = Math.PI;
       tooth.scale.set(0.05, len, 0.05);
@@ -67,7 +61,7 @@ export function dragonModel(frozen = false, surface = null) {
 
   const pieces = [head];
   for (let w = 0; w < SEGMENTS; w++) {
-    const seg = mesh(S.segment, fur, pose);
+    const seg = part(S.segment, 'fur', pose);
     seg.scale.set(girth(w), girth(w), 7.35);
     pieces.push(seg);
   }
@@ -85,9 +79,10 @@ export function dragonModel(frozen = false, surface = null) {
     }
   };
   follow(0);
+  finish(root);
 
   return {
-    root, pose, legs: [], jaw,
+    root, pose, legs: [], jaw, parts,
     frozenScale: 1, liveScale: 1,
     wake: () => wakeEyes(eye),
     animate(t) {

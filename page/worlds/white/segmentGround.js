@@ -14,6 +14,7 @@ const basalt = [0.36, 0.37, 0.41];
 // Columns (along x) and rows of each grid, and whether it carries colours.
 export const groundGrids = Object.freeze({
   floor: Object.freeze([72, 132, true]),
+  floorFar: Object.freeze([18, 132, true]), // every fourth column of the floor's
   cliff: Object.freeze([44, 22, false]),
   inner: Object.freeze([20, 8, false]),
   cap: Object.freeze([20, 3, false]),
@@ -38,6 +39,13 @@ function grid([cols, rows, coloured], at) {
       if (col) col.set(c, 3 * k);
     }
   }
+  return gridOf(cols, rows, pos, col);
+}
+
+// A grid's triangles over its (cols + 1) × (rows + 1) points, with their
+// normals unless given.
+function gridOf(cols, rows, pos, col, normal = null) {
+  const n = (cols + 1) * (rows + 1);
   const idx = n <= 65535 ? new Uint16Array(6 * cols * rows) : new Uint32Array(6 * cols * rows);
   let t = 0;
   for (let r = 0; r < rows; r++) {
@@ -52,7 +60,7 @@ function grid([cols, rows, coloured], at) {
       idx[t++] = b + 1;
     }
   }
-  const g = { position: pos, normal: vertexNormals(pos, idx), index: idx };
+  const g = { position: pos, normal: normal ?? vertexNormals(pos, idx), index: idx };
   if (col) g.color = col;
   return g;
 }
@@ -68,6 +76,31 @@ export const cliffTop = (shape, x, side) =>
   150 + 28 * valueNoise2(0.004 * x, 7 * side, shape.seed + 20) + 12 * valueNoise2(0.021 * x, 7 * side, shape.seed + 21);
 
 export const cliffFoot = (shape, x, side) => shape.H(x, shape.cz(x) + side * shape.hw(x)) - 6;
+
+// The floor seen from afar: the fine floor's every fourth column, so the
+// columns at the segment's ends keep all their points and a coarse floor
+// meets a fine neighbour without a crack. Columns run along the course,
+// the way a far floor is most foreshortened. It keeps the fine normals, so
+// it is lit as the fine floor is and the switch hardly shows.
+function farFloor(fine) {
+  const [cols, rows] = groundGrids.floor;
+  const [far] = groundGrids.floorFar;
+  const step = cols / far;
+  const n = (far + 1) * (rows + 1);
+  const pos = new Float32Array(3 * n);
+  const col = new Float32Array(3 * n);
+  const nor = new Float32Array(3 * n);
+  let k = 0;
+  for (let r = 0; r <= rows; r++) {
+    for (let q = 0; q <= far; q++, k++) {
+      const from = 3 * (r * (cols + 1) + q * step);
+      pos.set(fine.position.subarray(from, from + 3), 3 * k);
+      col.set(fine.color.subarray(from, from + 3), 3 * k);
+      nor.set(fine.normal.subarray(from, from + 3), 3 * k);
+    }
+  }
+  return gridOf(far, rows, pos, col, nor);
+}
 
 function iceFloor(shape, i) {
   const x0 = SEG * i;
@@ -138,10 +171,12 @@ function farRange(shape, i, side) {
   });
 }
 
-// The ground of segment i: { floor, and per side (−1, +1) inner, cap,
-// range, cliff }, each { position, normal, index, color? }.
+// The ground of segment i: { floor, floorFar (its coarse twin), and per
+// side (−1, +1) inner, cap, range, cliff }, each { position, normal, index,
+// color? }.
 export function segmentGround(shape, i) {
-  const g = { floor: iceFloor(shape, i), inner: [], cap: [], range: [], cliff: [] };
+  const floor = iceFloor(shape, i);
+  const g = { floor, floorFar: farFloor(floor), inner: [], cap: [], range: [], cliff: [] };
   for (const side of [-1, 1]) {
     g.inner.push(innerWall(shape, i, side));
     g.cap.push(snowCap(shape, i, side));

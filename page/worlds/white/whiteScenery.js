@@ -1,5 +1,5 @@
 import { AdditiveBlending, Color, Mesh, MeshBasicMaterial, Vector3 } from 'three';
-import { hasCreatureGeometry, setCreatureGeometry } from '../creatureGeometry.js';
+import { hasCreatureGeometry, setCreatureGeometry, skinnedSample } from '../creatureGeometry.js';
 import { blindEyeMaterial, boneMaterial, eyeMaterial, furMaterial } from '../creatureMaterials.js';
 import { creatureModel } from '../creatureModels.js';
 import { creatureKinds } from '../creatureShapes.js';
@@ -53,6 +53,7 @@ const frozenScale = (kind) => creatureTable[kind]?.frozenScale ?? 1; // the drag
 function disposeModel(root) {
   root.traverse((n) => {
     if (n.isMesh && n.material && typeof n.material.dispose === 'function') n.material.dispose();
+    n.skeleton?.dispose(); // the bone texture; the merged geometry is the kind's
   });
 }
 
@@ -74,8 +75,9 @@ export function whiteScenery(world, rand, cfg, match) {
   const haloMat = new MeshBasicMaterial({ color: 0x4f9dff, blending: AdditiveBlending, depthWrite: false, transparent: true, opacity: 0.35 });
   // Everything the glacier shows only later (the awake beasts, the dusk
   // glows, the hazard overlays), for the first frame to compile: one sample
-  // of each creature material stands for every beast's own copy.
-  const samples = [furMaterial('#ffffff', false), boneMaterial(), eyeMaterial(), blindEyeMaterial()];
+  // of each creature material stands for every beast's own copy, skinned
+  // as the awake beasts are drawn.
+  const samples = [furMaterial('#ffffff', false), boneMaterial(), eyeMaterial(), blindEyeMaterial()].map(skinnedSample);
   const warm = [...Object.values(mats).filter((m) => m?.isMaterial), sparkMat, haloMat, ...samples];
   world.warmMaterials = () => warm;
   const sun = new Vector3();
@@ -94,6 +96,7 @@ export function whiteScenery(world, rand, cfg, match) {
   const props = new PropBatches(root, mats);
   const frozen = new FrozenBeasts(root);
   const asked = new Set(); // prop and beast jobs asked for
+  const merged = new Set(); // kinds whose live models' meshes are merged
   const courseKey = { seed: shape.seed, ph: shape.ph };
 
   function askProp(m, far = false) {
@@ -172,7 +175,7 @@ export function whiteScenery(world, rand, cfg, match) {
           if (groups.get(i) === rec) rec.ground = parts;
         }, courseKey);
       }
-      if (rec.ground && rec.slot < 0) rec.slot = ground.take();
+      if (rec.ground && rec.slot < 0) rec.slot = ground.take(i);
       while (rec.ground && rec.slot >= 0 && !rec.shown && spend()) rec.shown = ground.put(rec.slot, rec.ground, rec.step++);
       if (rec.ground && rec.shown) {
         rec.ground = null;
@@ -196,11 +199,19 @@ export function whiteScenery(world, rand, cfg, match) {
       const far = propModels[m].far;
       if (far && props.hasModel(m) && !props.hasModel(m, null, true) && spend()) props.hasModel(m, far, true);
     }
-    // Once nothing near is waiting, the beasts that may wake later.
+    // Once nothing near is waiting, the beasts that may wake later, and on
+    // a frame with nothing else to copy a kind's skinned meshes (merging
+    // the dragon's takes tens of milliseconds: not when it breaks out).
     if (!supply.busy()) {
       for (const kind of creatureKinds) {
         askBeast(kind);
         askBeast(kind, true);
+      }
+      for (const kind of creatureKinds) {
+        if (budget.used || merged.has(kind) || !hasCreatureGeometry(kind)) continue;
+        budget.used = true;
+        merged.add(kind);
+        disposeModel(creatureModel(kind, false).root);
       }
     }
     if (!supply.threaded) supply.pump();
@@ -355,6 +366,7 @@ export function whiteScenery(world, rand, cfg, match) {
     lightScene(app, camera, dt);
     const cx = camera ? camera.position.x : course.PK.x;
     stream(Math.floor(cx / SEG));
+    ground.detail(cx);
     if (camera) props.detail(camera.position);
     animateProps();
     animateBeasts();
@@ -392,7 +404,11 @@ export function whiteScenery(world, rand, cfg, match) {
       mats.dispose();
       sparkMat.dispose();
       haloMat.dispose();
-      for (const m of samples) m.dispose();
+      for (const m of samples) {
+        m.removeFromParent();
+        m.geometry.dispose();
+        m.material.dispose();
+      }
     },
   };
 }

@@ -2,6 +2,7 @@ import { Bone, Group, Skeleton } from 'three';
 import { makeFigureBar } from './figureDriver.js';
 import { figureMaterials, figureScale, figureWidth, paletteOf } from './figureLooks.js';
 import { BONES, JOINTS, RIGID, dress, paint, shapeOf } from './figureShapes.js';
+import { visualPhase } from './visualPhase.js';
 
 // The figure of boxes drawn while no character model is available: a hip
 // pivot 0.9 m up carrying legs with shins, a torso, a head with two eyes and
@@ -58,7 +59,7 @@ export function makeBlockFigure(look = {}) {
   return {
     root, j, body, skeleton, mats, palette, bar, W: {}, weaponId: null, cur: null, wskins: look.wskins ?? {},
     cape: j.cape, wings: [j.wingL, j.wingR], pw: [j.pwL, j.pwR], pwk: 0,
-    t: Math.random() * 10,
+    t: visualPhase(10),
   };
 }
 

@@ -9,6 +9,7 @@ import { clipNames, recordFor } from './characterStore.js';
 import { applyTint } from './colourTint.js';
 import { gearMaterials } from './gearKit.js';
 import { buildWeapons, forearmWeapons } from './weaponModels.js';
+import { visualPhase } from '../visualPhase.js';
 
 // Builds an avatar from a look: the character model scaled, dyed, dressed
 // and armed, with its mixer; or, with no model loaded, the block figure.
@@ -43,7 +44,7 @@ function blockAvatar(look) {
   return {
     human: false, root, body: fig.root, fig, model: null, bones: {}, mixer: null, act: {}, acts: [], w: [],
     follow: [], hand: null, W: fig.W ?? {}, bar: fig.bar ?? null, mats: Object.values(fig.mats ?? {}), cape: null, wings: null, pw: null,
-    pwk: 0, jt: null, t: Math.random() * 10, cur: null, wskins: look.wskins ?? {}, alpha: 1,
+    pwk: 0, jt: null, t: visualPhase(10), cur: null, wskins: look.wskins ?? {}, alpha: 1,
   };
 }
 
@@ -122,7 +123,7 @@ export function buildAvatar(look = {}) {
     axes,
     human: true, root, body, model, bones, mixer: null, act: null, acts: null, w: clipNames.map((n) => (n === 'Idle' ? 1 : 0)),
     follow: [], hand: null, W: null, bar: guardDisc(), mats, cape: null, wings: null, pw: null, pwk: 0,
-    jt: rec.jt, t: Math.random() * 10, cur: null, alpha: 1,
+    jt: rec.jt, t: visualPhase(10), cur: null, alpha: 1,
   };
   root.add(av.bar);
   mats.push(av.bar.material);
@@ -152,7 +153,7 @@ export function buildAvatar(look = {}) {
   av.mixer = m.mixer;
   av.act = m.act;
   av.acts = m.acts;
-  av.mixer.update(Math.random() * 2);
+  av.mixer.update(visualPhase(2));
   passesOf(av);
   return av;
 }

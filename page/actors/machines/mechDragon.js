@@ -8,6 +8,7 @@ import { JointKit } from './jointKit.js';
 import {
   chromeMaterial, darkMaterial, glowMaterial, jetMaterial, membraneMaterial, paintMaterial,
 } from './machineMaterials.js';
+import { visualPhase } from '../visualPhase.js';
 
 // The mechanical dragon ridden in the dragon worlds: thirteen ring segments
 // strung over 20 m along z, the front one carrying the head 9.4 m ahead of
@@ -140,7 +141,7 @@ export function mechDragon(c1, c2) {
   jk.on(wings[0], (k) => drawWing(k, -1)).on(wings[1], (k) => drawWing(k, 1));
   const { meshes, skeleton } = jk.build(bank, mats);
   Object.assign(model, {
-    bank, head, jaw, tail, saddle, shoulders, wings, kinds, meshes, skeleton, u: Math.random() * 10, roll: 0, prevYaw: undefined,
+    bank, head, jaw, tail, saddle, shoulders, wings, kinds, meshes, skeleton, u: visualPhase(10), roll: 0, prevYaw: undefined,
     segs: Array.from({ length: DRAGON.segments }, () => new Matrix4()),
   });
   model.anim = (dt, forwardSpeed, actor) => animateDragon(model, dt, forwardSpeed, actor);

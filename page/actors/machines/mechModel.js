@@ -5,6 +5,7 @@ import {
 import { JointKit } from './jointKit.js';
 import { armParts, coreParts, shinParts, thighParts, wingParts } from './mechParts.js';
 import { MECH, mechChest, mechHands, mechHasJaws, mechShoulder } from './mechRules.js';
+import { visualPhase } from '../visualPhase.js';
 
 // A piloted mech of the mech table, in its team's colours: a core at 4.62 m
 // carrying cockpit, chest, optional jaws, shoulder weapons, back jets with
@@ -48,6 +49,6 @@ export function mechModel(record, c1, c2, lit = true) {
   const model = new Group();
   model.name = record?.name ?? 'mech';
   const { meshes, skeleton } = jk.build(model, mats);
-  Object.assign(model, { j, meshes, skeleton, record, clock: Math.random() * 10, air: 0, hands, shoulder, chest });
+  Object.assign(model, { j, meshes, skeleton, record, clock: visualPhase(10), air: 0, hands, shoulder, chest });
   return model;
 }

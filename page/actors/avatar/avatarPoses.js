@@ -1,4 +1,5 @@
-import { Matrix4, Quaternion, Vector3 } from 'three';
+import { Quaternion, Vector3 } from 'three';
+import { boneInBody } from './attachments.js';
 import { clamp } from '../../physics/math.js';
 
 // The procedural pose laid over the clips: limbs pointed along directions
@@ -22,10 +23,7 @@ function set(name, x, y, z) {
 
 export const aimedWeapons = Object.freeze({ gun: 1, stun: 1, bow: 1, rope: 1 });
 
-const _inv = new Matrix4();
-const _m = new Matrix4();
 const _p = new Vector3();
-const _s = new Vector3();
 const _pq = new Quaternion();
 const _bq = new Quaternion();
 const _dq = new Quaternion();
@@ -47,11 +45,8 @@ export function pointBone(body, bone, axis, x, y, z) {
   _dir.set(x, y, z);
   if (_dir.lengthSq() < 1e-12) return;
   _dir.normalize();
-  _inv.copy(body.matrixWorld).invert();
-  _m.multiplyMatrices(_inv, bone.parent.matrixWorld);
-  _m.decompose(_p, _pq, _s);
-  _m.multiplyMatrices(_inv, bone.matrixWorld);
-  _m.decompose(_p, _bq, _s);
+  boneInBody(body, bone.parent, _p, _pq);
+  boneInBody(body, bone, _p, _bq);
   _cur.copy(axis).applyQuaternion(_bq);
   _dq.setFromUnitVectors(_cur, _dir);
   _bq.premultiply(_dq);

@@ -33,6 +33,26 @@ std::uint16_t freePort() {
     return probe.local_endpoint().port();
 }
 
+// Whether a listener could take 127.0.0.1:port now, bound the way the
+// launcher binds it.
+bool canListenOn(std::uint16_t port) {
+    net::io_context io;
+    tcp::acceptor probe(io);
+    boost::system::error_code ec;
+    probe.open(tcp::v4(), ec);
+    probe.set_option(net::socket_base::reuse_address(true), ec);
+    probe.bind(tcp::endpoint(net::ip::address_v4::loopback(), port), ec);
+    return !ec;
+}
+
+bool someoneListensOn(std::uint16_t port) {
+    net::io_context io;
+    tcp::socket socket(io);
+    boost::system::error_code ec;
+    socket.connect(tcp::endpoint(net::ip::address_v4::loopback(), port), ec);
+    return !ec;
+}
+
 class LauncherProcess : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,6 +86,17 @@ protected:
             auto lines = opened();
             if (lines.size() >= count) return lines[count - 1];
             std::this_thread::sleep_for(10ms);
+        }
+        return {};
+    }
+
+    // Like waitForOpened, but gives up as soon as the launcher has ended.
+    std::string waitForOpenedOrExit(testing::Process& launcher, std::size_t count) const {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto lines = opened();
+            if (lines.size() >= count) return lines[count - 1];
+            if (launcher.waitFor(10ms)) return opened().size() >= count ? opened()[count - 1] : std::string();
         }
         return {};
     }
@@ -158,14 +189,33 @@ TEST_F(LauncherProcess, BrowserThatCannotOpenGetsTheAddressShownAndServingGoesOn
 }
 
 TEST_F(LauncherProcess, EmptyPortSettingMeansTheDefaultPort) {
-    auto launcher = launch("");
-    EXPECT_EQ(waitForOpened(1), "http://localhost:47615/");
-    // Whether it serves 47615 itself or found another copy there, it is done
-    // with us once we ask; only ask the one we started.
-    if (!launcher->waitFor(500ms)) {
-        testing::httpGet(47615, "/api/quit");
-        EXPECT_EQ(launcher->waitFor(5s), 0);
+    // 47615 lies inside Linux's ephemeral range, so any program's outgoing
+    // connection may hold it for a while. Wait for it; a port that stays
+    // held by something that is not a running copy is no fault of ours.
+    constexpr std::uint16_t defaultPort = 47615;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!canListenOn(defaultPort) && !someoneListensOn(defaultPort) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        auto launcher = launch("");
+        auto url = waitForOpenedOrExit(*launcher, opened().size() + 1);
+        if (url.empty()) {
+            launcher->waitFor(5s);
+            continue;  // it could not take the port, and nothing there answered as a copy
+        }
+        EXPECT_EQ(url, "http://localhost:47615/");
+        // Whether it serves 47615 itself or found another copy there, it is
+        // done with us once we ask; only ask the one we started.
+        if (!launcher->waitFor(500ms)) {
+            testing::httpGet(defaultPort, "/api/quit");
+            EXPECT_EQ(launcher->waitFor(5s), 0);
+        }
+        return;
     }
+    if (!canListenOn(defaultPort))
+        GTEST_SKIP() << "port 47615 stayed in use by another program, so the launcher could not listen there: "
+                     << stderrOf(launches - 1);
+    FAIL() << "the launcher opened no browser on a free default port: " << stderrOf(launches - 1);
 }
 
 TEST_F(LauncherProcess, KilledInTheMiddleOfWritingLeavesOneWholeRecord) {

@@ -142,7 +142,9 @@ export class App {
       scene = m.scene;
       if (this.endT > 0) {
         this.endT += dt;
-        if (this.endT > 4.5 && !this.endEl) this.showEnd?.();
+        // Not over an open duel pick ("Play again" after a duel): the panel
+        // comes back only if the pick is cancelled.
+        if (this.endT > 4.5 && !this.endEl && !this.pickStop) this.showEnd?.();
       }
     } else if (this.roomOn && this.room) {
       scene = this.showroomFrame?.(dt) ?? null;

@@ -8,16 +8,24 @@ const pickTime = 10; // s
 const step = 250; // ms between count-down steps
 const settle = 350; // ms between the third choice and the launch, to see it marked
 
-function tile(id, on, onclick) {
+const tileLook = (on) => ({
+  background: on ? 'rgba(63, 141, 255, 0.35)' : 'rgba(255, 255, 255, 0.06)',
+  border: on ? '1px solid #3f8dff' : '1px solid rgba(255, 255, 255, 0.1)',
+});
+
+function tile(id, onclick) {
   const w = weaponTable[id];
   return el('button', {
-    class: on ? 'tile on' : 'tile', 'data-weapon': id, onclick,
-    style: {
-      font: 'inherit', color: 'inherit', textAlign: 'left', padding: '12px 14px', cursor: 'pointer',
-      background: on ? 'rgba(63, 141, 255, 0.35)' : 'rgba(255, 255, 255, 0.06)',
-      border: on ? '1px solid #3f8dff' : '1px solid rgba(255, 255, 255, 0.1)',
-    },
+    class: 'tile', 'data-weapon': id, onclick,
+    style: { font: 'inherit', color: 'inherit', textAlign: 'left', padding: '12px 14px', cursor: 'pointer', ...tileLook(false) },
   }, el('b', { text: w?.name ?? id }), el('div', { class: 'muted', text: w?.desc ?? '' }));
+}
+
+// Marks a tile chosen or not on the element itself: a button rebuilt on every
+// click would move out from under a pointer that is still pressing it.
+function mark(button, on) {
+  button.classList.toggle('on', on);
+  Object.assign(button.style, tileLook(on));
 }
 
 // The ten-second weapon pick before a duel; installed on App.
@@ -57,17 +65,19 @@ export const duelPick = {
       this.saveWrite();
       this.launch({ ...config, duelWeapons: weapons });
     };
+    const buttons = duelWeaponChoices.map((id) => tile(id, () => {
+      if (done) return;
+      const at = chosen.indexOf(id);
+      if (at >= 0) chosen.splice(at, 1);
+      else if (chosen.length < 3) chosen.push(id);
+      this.audio?.sfx?.('ui');
+      draw();
+      if (chosen.length === 3) setTimeout(() => { if (chosen.length === 3) finish(); }, settle);
+    }));
+    tiles.append(...buttons);
     const draw = () => {
       count.textContent = String(Math.ceil(left));
-      tiles.replaceChildren(...duelWeaponChoices.map((id) => tile(id, chosen.includes(id), () => {
-        if (done) return;
-        const at = chosen.indexOf(id);
-        if (at >= 0) chosen.splice(at, 1);
-        else if (chosen.length < 3) chosen.push(id);
-        this.audio?.sfx?.('ui');
-        draw();
-        if (chosen.length === 3) setTimeout(() => { if (chosen.length === 3) finish(); }, settle);
-      })));
+      buttons.forEach((button, i) => mark(button, chosen.includes(duelWeaponChoices[i])));
     };
     draw();
     this.pickStop = stop;

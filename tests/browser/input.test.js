@@ -28,12 +28,11 @@ describe('input reaches the simulation as per-tick commands', { timeout: 600000 
     await page.evaluate(installMatch, false);
     await page.keyboard.down('KeyW');
     await page.keyboard.press('Space');
-    await page.waitForTimeout(300);
+    // However slowly frames come, the held key must reach tick after tick.
+    await page.waitForFunction(() => window.__ticks.filter((t) => t.fwd === 1).length >= 6, null, { timeout: 60000 });
     await page.keyboard.up('KeyW');
     const ticks = await page.evaluate(() => window.__ticks);
-    assert.ok(ticks.length > 5, `${ticks.length} ticks ran`);
     assert.equal(ticks.filter((t) => t.jump).length, 1);
-    assert.ok(ticks.filter((t) => t.fwd === 1).length >= 5);
     assert.deepEqual(errors, []);
     await context.close();
   });
@@ -48,15 +47,16 @@ describe('input reaches the simulation as per-tick commands', { timeout: 600000 
       await page.evaluate(() => { window.__crv.forcePause = true; });
       await page.keyboard.press('Escape');
       const title = await page.textContent('#pause h2');
-      const before = await page.evaluate(() => window.__ticks.length);
-      await page.waitForTimeout(300);
-      const later = await page.evaluate(() => window.__ticks.length);
+      const before = await page.evaluate(() => ({ ticks: window.__ticks.length, drawn: window.__crv.drawn }));
       if (networked) {
         assert.equal(title, 'Menu');
-        assert.ok(later > before, 'a networked match never halts');
+        // A networked match never halts: more ticks come, however slowly.
+        await page.waitForFunction((n) => window.__ticks.length > n + 3, before.ticks, { timeout: 60000 });
       } else {
         assert.equal(title, 'Paused');
-        assert.equal(later, before, 'no tick while paused');
+        // Frames go on being drawn while paused, and not one tick runs.
+        await page.waitForFunction((n) => window.__crv.drawn > n + 5, before.drawn, { timeout: 60000 });
+        assert.equal(await page.evaluate(() => window.__ticks.length), before.ticks, 'no tick while paused');
         assert.match(await page.textContent('#pause'), /Test yard · A flat floor/);
         await page.click('#pause >> text=Resume');
         assert.equal(await page.evaluate(() => window.__crv.paused), false);

@@ -9,9 +9,10 @@ test('the page opened from the launcher keeps it alive with its heartbeat', { ti
   const browser = await launchChromium();
   try {
     const page = await browser.newPage();
+    page.setDefaultTimeout(60000);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    const firstBeat = page.waitForResponse((r) => r.url().endsWith('/api/ping'), { timeout: 15000 });
+    const firstBeat = page.waitForResponse((r) => r.url().endsWith('/api/ping'), { timeout: 60000 });
     await page.goto(launcher.url);
     assert.equal(await page.title(), 'Corvantis');
 

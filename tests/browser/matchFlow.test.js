@@ -49,7 +49,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
     assert.equal(first.actors, 10);
     assert.notEqual(first.state, 'intro');
     assert.equal(first.menuOn, true);
-    await sleep(1500);
+    await page.waitForFunction((n) => window.__crv.drawn > n + 3, first.drawn, { timeout: 60000 });
     const later = await page.evaluate(() => ({ t: window.__crv.back.t, x: window.__crv.camera.position.x,
       drawn: window.__crv.drawn }));
     assert.ok(later.t > first.t, 'the backdrop runs');
@@ -107,7 +107,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
     assert.equal(waiting.world, 'white');
     assert.equal(waiting.text, `Click to enter ${waiting.name}`);
     await page.click('#click');
-    await page.waitForFunction(() => window.__crv.match.state === 'count', null, { timeout: 5000 });
+    await page.waitForFunction(() => window.__crv.match.state === 'count', null, { timeout: 20000 });
     assert.equal(await page.evaluate(() => Boolean(document.getElementById('click'))), false);
     assert.deepEqual(errors, []);
     });
@@ -122,7 +122,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
       return b.seed;
     });
     await page.waitForFunction((seed) => window.__crv.back && window.__crv.back.state !== 'end'
-      && window.__crv.back.seed !== seed, before, { timeout: 15000 });
+      && window.__crv.back.seed !== seed, before, { timeout: 60000 });
     assert.deepEqual(errors, []);
     });
   });
@@ -141,22 +141,25 @@ describe('match launch and results', { timeout: 900000 }, () => {
       hud: document.getElementById('hud').className,
     }));
     assert.deepEqual(started, { state: 'count', menuOn: false, back: null, role: 'thief', click: false, hud: '' });
-    // Several ticks a frame through the count-down, so a slow software
-    // renderer does not stretch its 300 ticks past the wait.
-    await page.evaluate(() => { window.__crv.fast = 6; });
+    // The count-down's 300 ticks are rules, not pictures: several a frame
+    // and nothing drawn, so a slow software renderer does not stretch them.
+    await page.evaluate(() => { window.__crv.fast = 6; window.__crv.noDraw = true; });
     await page.waitForFunction(() => window.__crv.match.state === 'play', null, { timeout: 60000 });
-    await page.evaluate(() => { window.__crv.fast = 1; });
+    await page.evaluate(() => { window.__crv.fast = 1; window.__crv.noDraw = false; });
     await page.keyboard.down('KeyW');
     await sleep(800);
     await page.keyboard.up('KeyW');
     await shot(page, 'match-play');
+    // The end panel follows 4.5 s of frame time; undrawn frames come at the
+    // display's rate however slow the renderer is.
+    await page.evaluate(() => { window.__crv.noDraw = true; });
     await page.evaluate(thiefWins);
-    await page.waitForFunction(() => window.__crv.match.state === 'end', null, { timeout: 10000 });
+    await page.waitForFunction(() => window.__crv.match.state === 'end', null, { timeout: 20000 });
     const result = await page.evaluate(() => ({ ...window.__crv.result, notes: window.__crv.save.notes,
       wins: window.__crv.save.stats.wins, emblem: Boolean(window.__crv.emblem) }));
     assert.deepEqual(result, { pay: 120, won: true, notes: 120, wins: 1, emblem: true });
-    await page.waitForSelector('#end', { timeout: 20000 });
-    await sleep(300);
+    await page.waitForSelector('#end', { timeout: 60000 });
+    await page.evaluate(() => { window.__crv.noDraw = false; });
     const panel = await page.evaluate(() => ({
       title: document.querySelector('#end h2').textContent,
       text: document.querySelector('#end').textContent,
@@ -170,7 +173,7 @@ describe('match launch and results', { timeout: 900000 }, () => {
 
     // The save record reached the shared.launcher's disk.
     let saved = null;
-    for (let waited = 0; waited < 5000; waited += 100) {
+    for (let waited = 0; waited < 20000; waited += 100) {
       try {
         saved = JSON.parse(readFileSync(join(shared.home, 'config', 'Corvantis', 'save.json'), 'utf8'));
       } catch {
@@ -204,18 +207,20 @@ describe('match launch and results', { timeout: 900000 }, () => {
 
   test('a duel opens the weapon pick, launches with the picks, and opens it again on play again', async () => {
     await withGame(shared.browser, `${shared.launcher.url}?test`, async ({ page, errors }) => {
-    await page.evaluate(() => window.__crv.pickDuel({ mode: 'duel', world: 'white', diff: 'easy' }));
-    await page.waitForSelector('#pick');
-    const pick = await page.evaluate(() => ({
-      title: document.querySelector('#pick h2').textContent,
-      tiles: [...document.querySelectorAll('#pick .tile')].map((t) => t.dataset.weapon),
-      count: document.querySelector('#pick .count').textContent,
-    }));
+    // Read in the same task that opens it, before its count-down can step.
+    const pick = await page.evaluate(() => {
+      window.__crv.pickDuel({ mode: 'duel', world: 'white', diff: 'easy' });
+      return {
+        title: document.querySelector('#pick h2').textContent,
+        tiles: [...document.querySelectorAll('#pick .tile')].map((t) => t.dataset.weapon),
+        count: document.querySelector('#pick .count').textContent,
+      };
+    });
     assert.equal(pick.title, 'Choose three weapons');
     assert.deepEqual(pick.tiles, ['knives', 'rope', 'dynamite', 'gun', 'bow', 'shield']);
     assert.equal(pick.count, '10');
     for (const w of ['bow', 'shield', 'dynamite']) await page.click(`#pick .tile[data-weapon="${w}"]`);
-    await page.waitForFunction(() => window.__crv.match?.cfg.mode === 'duel', null, { timeout: 5000 });
+    await page.waitForFunction(() => window.__crv.match?.cfg.mode === 'duel', null, { timeout: 20000 });
     const duel = await page.evaluate(() => ({ weapons: window.__crv.match.human.weapons,
       saved: window.__crv.save.duelWeapons, pick: Boolean(document.getElementById('pick')) }));
     assert.deepEqual(duel.weapons, ['bow', 'shield', 'dynamite']);
@@ -233,15 +238,33 @@ describe('match launch and results', { timeout: 900000 }, () => {
     assert.match(lost, /Losing pays nothing/);
     await page.click('#end button:text("Play again")');
     await page.waitForSelector('#pick');
+    // A chosen tile is marked in place, not rebuilt under the pointer.
+    const knives = await page.$('#pick .tile[data-weapon="knives"]');
+    await knives.click();
+    assert.deepEqual(await knives.evaluate((b) => [b.isConnected, b.classList.contains('on')]), [true, true]);
+    await knives.click();
+    assert.deepEqual(await knives.evaluate((b) => [b.isConnected, b.classList.contains('on')]), [true, false]);
+    // The ended match behind the pick is long past its end-panel time: the
+    // panel stays away while the pick is open.
+    await page.evaluate(() => { window.__crv.endT = 5; });
+    const drawn = await page.evaluate(() => window.__crv.drawn);
+    await page.waitForFunction((n) => window.__crv.drawn > n + 3, drawn, { timeout: 60000 });
+    assert.equal(await page.evaluate(() => Boolean(document.getElementById('end'))), false);
     // Cancel leaves everything as it was, even right after a third choice,
-    // while the pick is settling.
+    // while the pick is settling: both in one task, so no slow frame can
+    // let the settle time run out between them.
     const before = await page.evaluate(() => ({ seed: window.__crv.match.seed, saved: [...window.__crv.save.duelWeapons] }));
-    for (const w of ['knives', 'rope', 'gun']) await page.click(`#pick .tile[data-weapon="${w}"]`);
-    await page.click('#pick button:text("Cancel")');
-    await sleep(700);
+    await page.evaluate(() => {
+      for (const w of ['knives', 'rope', 'gun']) document.querySelector(`#pick .tile[data-weapon="${w}"]`).click();
+      [...document.querySelectorAll('#pick button')].find((b) => b.textContent === 'Cancel').click();
+    });
+    // A page timer due after the settle time runs after the settle timer.
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 700)));
     const after = await page.evaluate(() => ({ seed: window.__crv.match.seed, saved: window.__crv.save.duelWeapons,
       pick: Boolean(document.getElementById('pick')) }));
     assert.deepEqual(after, { ...before, pick: false });
+    // and brings back the end panel it was opened from.
+    await page.waitForSelector('#end', { timeout: 60000 });
     assert.deepEqual(errors, []);
     });
   });

@@ -55,14 +55,25 @@ describe('the page shell under the shared.launcher', { timeout: 600000 }, () => 
         await new Promise((done) => setTimeout(done, 40));
       }
     });
-    await sleep(700);
+    // The write follows the debounce, however slowly the page runs; a page
+    // timer due well after the debounce then shows that no second one came.
+    for (let waited = 0; posts(watched.requests).length === 0 && waited < 20000; waited += 50) await sleep(50);
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 600)));
     assert.equal(posts(watched.requests).length, 1);
     assert.equal(await page.evaluate(() => window.__stores), 1);
-    const saved = JSON.parse(readFileSync(join(shared.home, 'config', 'Corvantis', 'save.json'), 'utf8'));
-    assert.equal(saved.settings.fov, 90);
+    // The POST was seen leaving; the launcher's answer may still be on its way.
+    const savedFov = () => {
+      try {
+        return JSON.parse(readFileSync(join(shared.home, 'config', 'Corvantis', 'save.json'), 'utf8')).settings?.fov;
+      } catch {
+        return undefined;
+      }
+    };
+    for (let waited = 0; savedFov() !== 90 && waited < 20000; waited += 50) await sleep(50);
+    assert.equal(savedFov(), 90);
 
     await page.reload();
-    await page.waitForFunction(() => window.__crv?.last > 0);
+    await page.waitForFunction(() => window.__crv?.last > 0, null, { timeout: 60000 });
     assert.equal(await page.evaluate(() => window.__crv.save.settings.fov), 90);
     assert.equal(await page.evaluate(() => window.__crv.camera.fov), 90);
     await watched.context.close();
@@ -136,7 +147,7 @@ describe('the page opened from a file', { timeout: 300000 }, () => {
       const api = requests.filter((r) => r.url.includes('/api/'));
       assert.deepEqual(api, []);
       await page.reload();
-      await page.waitForFunction(() => window.__crv?.last > 0);
+      await page.waitForFunction(() => window.__crv?.last > 0, null, { timeout: 60000 });
       assert.equal(await page.evaluate(() => window.__crv.save.notes), 5);
       await context.close();
     } finally {
@@ -154,7 +165,7 @@ describe('a browser without WebGL', { timeout: 300000 }, () => {
       await page.waitForSelector('#nogl');
       assert.match(await page.textContent('#nogl'), /cannot draw the game/);
       assert.equal(await page.evaluate(() => window.__crv.renderer), null);
-      const beat = await page.waitForResponse((r) => r.url().endsWith('/api/ping'), { timeout: 10000 });
+      const beat = await page.waitForResponse((r) => r.url().endsWith('/api/ping'), { timeout: 60000 });
       assert.equal(beat.status(), 204);
       mkdirSync('build/screens', { recursive: true });
       await page.screenshot({ path: 'build/screens/no-webgl.png' });

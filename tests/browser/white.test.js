@@ -22,8 +22,14 @@ describe('the glacier race in the browser', { timeout: 600000 }, () => {
   test('a whole glacier match compiles its programs at the start and none in play; each stage is drawn', async () => {
     const { page, context, errors } = await openGame(shared.browser, `${shared.launcher.url}?test`);
     try {
-      await page.evaluate(() => window.__crv.launch({ mode: 'quick', world: 'white', size: 5, seed: 4242 }));
-      await page.waitForFunction(() => window.__crv.match?.state === 'play' && window.__crv.drawn > 3, null, { timeout: 60000 });
+      // Through the count-down several ticks a frame, still drawing every
+      // frame, so its programs compile as they would at a player's start.
+      await page.evaluate(() => {
+        window.__crv.launch({ mode: 'quick', world: 'white', size: 5, seed: 4242 });
+        window.__crv.fast = 20;
+      });
+      await page.waitForFunction(() => window.__crv.match?.state === 'play' && window.__crv.drawn > 3, null, { timeout: 120000 });
+      await page.evaluate(() => { window.__crv.fast = 1; });
       const start = await page.evaluate(status);
       // Fast-forward through the stages, drawing all the way, so the
       // scenery streams, the sun sets and the hazards and beasts appear.

@@ -23,6 +23,9 @@ async function seedQuality(url, quality) {
 export async function openGame(browser, url, { init, quality = 'low', size = viewport } = {}) {
   if (url.startsWith('http') && quality) await seedQuality(url, quality);
   const context = await browser.newContext({ viewport: size });
+  // A safety net for every wait and click, sized for a software renderer on
+  // two cores; tests wait on conditions, not on the clock.
+  context.setDefaultTimeout(60000);
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const errors = [];

@@ -2,7 +2,7 @@
 // Math version, over arguments in the ranges the simulation uses (plus a few
 // harder ranges). Prints figures; asserts nothing.
 // Run with `node bench/detMath.bench.mjs` (BENCH_MS sets the time per case).
-import * as detMath from '../page/physics/detMath.js';
+import * as detMath from '../page/base/detMath.js';
 
 const budget = Number(process.env.BENCH_MS ?? 300); // ms per measurement
 const SIZE = 4096;

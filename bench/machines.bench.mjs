@@ -9,7 +9,7 @@ import { hoverboard } from '../page/actors/machines/hoverboard.js';
 import { mechDragon } from '../page/actors/machines/mechDragon.js';
 import { mechModel } from '../page/actors/machines/mechModel.js';
 import { podCraft } from '../page/actors/machines/podCraft.js';
-import { mechTable } from '../page/match/mechTable.js';
+import { mechTable } from '../page/match/tables/mechTable.js';
 
 function counts(root) {
   let calls = 0;

@@ -1,6 +1,6 @@
-import { cos, sin } from '../physics/detMath.js';
-import { difficultyFor } from '../match/difficultyTable.js';
-import { roleTable } from '../match/roleTable.js';
+import { cos, sin } from '../base/detMath.js';
+import { difficultyFor } from '../match/tables/difficultyTable.js';
+import { roleTable } from '../match/tables/roleTable.js';
 import { actorActions } from './actorActions.js';
 import { actorLimits as L } from './actorLimits.js';
 import { actorSkills } from './actorSkills.js';

@@ -1,8 +1,9 @@
 import {
   AdditiveBlending, DataTexture, Group, LinearFilter, Mesh, MeshStandardMaterial, PointLight, Sprite, SpriteMaterial,
 } from 'three';
-import { clamp, hexColour } from '../physics/math.js';
-import { unitBox } from '../worlds/unitGeometries.js';
+import { clamp } from '../base/math.js';
+import { hexColour } from '../base/hexColour.js';
+import { unitBox } from '../base/unitGeometries.js';
 import { animateAvatar } from './avatar/animateAvatar.js';
 import { setAvatarOpacity } from './avatar/avatarOpacity.js';
 import { buildAvatar } from './avatar/buildAvatar.js';

@@ -1,5 +1,5 @@
-import { cos, sin } from '../physics/detMath.js';
-import { angleDiff, approach, clamp } from '../physics/math.js';
+import { cos, sin } from '../base/detMath.js';
+import { angleDiff, approach, clamp } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
 import { substeps } from './substeps.js';
 

@@ -1,6 +1,6 @@
 import { DoubleSide, Mesh, MeshBasicMaterial } from 'three';
-import { clamp } from '../physics/math.js';
-import { unitCylinder } from '../worlds/unitGeometries.js';
+import { clamp } from '../base/math.js';
+import { unitCylinder } from '../base/unitGeometries.js';
 import { setFigureWeapon } from './figureWeapons.js';
 
 // The block figure's driver: each frame it works out a target angle per

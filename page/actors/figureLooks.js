@@ -1,5 +1,5 @@
 import { MeshBasicMaterial, MeshStandardMaterial } from 'three';
-import { clamp } from '../physics/math.js';
+import { clamp } from '../base/math.js';
 
 // The block figure's proportions, colour slots and materials for one look.
 

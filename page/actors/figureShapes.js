@@ -1,5 +1,6 @@
 import { BufferAttribute, BufferGeometry, Color, Mesh, SkinnedMesh } from 'three';
-import { clamp, hexColour } from '../physics/math.js';
+import { clamp } from '../base/math.js';
+import { hexColour } from '../base/hexColour.js';
 import { MeshKit } from '../worlds/MeshKit.js';
 import { SLOT, SLOTS, finishOf } from './figureLooks.js';
 

@@ -1,5 +1,5 @@
 import { DoubleSide, Group, Mesh, MeshBasicMaterial } from 'three';
-import { unitCylinder } from '../worlds/unitGeometries.js';
+import { unitCylinder } from '../base/unitGeometries.js';
 import { boxes, dress, mergeBoxes } from './figureShapes.js';
 
 // The block figure's weapons in box form, each built on first show on the

@@ -1,5 +1,5 @@
-import { cos, sin } from '../physics/detMath.js';
-import { approach } from '../physics/math.js';
+import { cos, sin } from '../base/detMath.js';
+import { approach } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
 import { substeps } from './substeps.js';
 

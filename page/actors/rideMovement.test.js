@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { angleDiff } from '../physics/math.js';
+import { angleDiff } from '../base/math.js';
 import { fixtureActor, fixtureMatch } from './fixtureMatch.js';
 
 const dt = 1 / 60;

@@ -1,6 +1,6 @@
 import { DodecahedronGeometry, Group, IcosahedronGeometry, Mesh, MeshStandardMaterial } from 'three';
-import { hexColour } from '../physics/math.js';
-import { unitCone, unitCylinder, unitOcta } from '../worlds/unitGeometries.js';
+import { hexColour } from '../base/hexColour.js';
+import { unitCone, unitCylinder, unitOcta } from '../base/unitGeometries.js';
 
 const size = 0.32; // m, the gem's radius
 let ruby = null;

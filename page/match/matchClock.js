@@ -1,5 +1,5 @@
-import { matchRules } from './matchRules.js';
-import { tickSlack } from '../physics/tickSlack.js';
+import { matchRules } from './tables/matchRules.js';
+import { tickSlack } from '../base/tickSlack.js';
 
 // Seconds accumulate 1/60 at a time and drift below their exact sums (300
 // ticks make 4.99999999999999), so every threshold on them forgives this

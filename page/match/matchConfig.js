@@ -1,7 +1,7 @@
-import { difficultyFor } from './difficultyTable.js';
-import { duelWeaponChoices } from './duelWeaponChoices.js';
-import { roleOrder, roleTable } from './roleTable.js';
-import { weaponTable } from './weaponTable.js';
+import { difficultyFor } from './tables/difficultyTable.js';
+import { duelWeaponChoices } from './tables/duelWeaponChoices.js';
+import { roleOrder, roleTable } from './tables/roleTable.js';
+import { weaponTable } from './tables/weaponTable.js';
 
 const modes = ['quick', 'custom', 'watch', 'training', 'empty', 'tutorial', 'duel'];
 

@@ -1,5 +1,5 @@
-import { yawX, yawZ } from '../physics/math.js';
-import { matchRules } from './matchRules.js';
+import { yawX, yawZ } from '../base/math.js';
+import { matchRules } from './tables/matchRules.js';
 
 const { grabReach, fuseReach, passRange, gemImmune, homeRadius } = matchRules;
 

@@ -1,6 +1,6 @@
-import { duelWeaponChoices } from './duelWeaponChoices.js';
+import { duelWeaponChoices } from './tables/duelWeaponChoices.js';
 import { duelPicks, roleOf } from './matchConfig.js';
-import { roleOrder } from './roleTable.js';
+import { roleOrder } from './tables/roleTable.js';
 
 const skins = ['#f6d3b3', '#e8b98f', '#c98d5e', '#9c6238', '#6b4226', '#40271a'];
 const hairColours = ['#16110d', '#3b2414', '#7a4a1e', '#c9a25a', '#d9d9d9', '#b3262a'];

@@ -4,7 +4,7 @@ import { Match } from './Match.js';
 import { registerMatchWorlds, player } from './matchFixture.js';
 import { botLook, botWeapons } from './seating.js';
 import { matchRng } from './seededRng.js';
-import { duelWeaponChoices } from './duelWeaponChoices.js';
+import { duelWeaponChoices } from './tables/duelWeaponChoices.js';
 
 registerMatchWorlds();
 

@@ -1,5 +1,5 @@
-import { yawOf } from '../physics/math.js';
-import { matchRules } from './matchRules.js';
+import { yawOf } from '../base/math.js';
+import { matchRules } from './tables/matchRules.js';
 
 const { respawn: respawnDelay, behind, easyGrab, gemImmune } = matchRules;
 

@@ -1,4 +1,4 @@
-import { cos, sin } from './detMath.js';
+import { cos, sin } from '../base/detMath.js';
 
 // One solid shape of a World: a box (flat, yawed or sloped into a ramp), a
 // vertical cylinder, or an island (a cylinder with an irregular outline and

@@ -1,6 +1,6 @@
 import { Mesh } from 'three';
-import { atan2, cos } from './detMath.js';
-import { unitBox, unitCone, unitCylinder } from '../worlds/unitGeometries.js';
+import { atan2, cos } from '../base/detMath.js';
+import { unitBox, unitCone, unitCylinder } from '../base/unitGeometries.js';
 
 // Scene nodes of chunks, made from the shared unit geometries. Every mesh
 // has its origin at (x, top − thick/2, z) so that shaking and regrowing can

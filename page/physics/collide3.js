@@ -1,4 +1,4 @@
-import { clamp } from './math.js';
+import { clamp } from '../base/math.js';
 import { closest, topAt } from './footprint.js';
 import { worldLimits } from './worldLimits.js';
 

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { World } from './World.js';
-import { cos, sin } from './detMath.js';
+import { cos, sin } from '../base/detMath.js';
 
 // A small generated level: a field of boxes, ramps, cylinders and islands at
 // varied heights, a few walls, a floor.

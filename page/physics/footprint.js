@@ -1,4 +1,4 @@
-import { clamp } from './math.js';
+import { clamp } from '../base/math.js';
 
 // Footprint geometry of one chunk: its nearest point to a place, its outline
 // radius and its surface height. Pure functions over the record; the nearest

@@ -1,4 +1,4 @@
-import { tickSlack } from './tickSlack.js';
+import { tickSlack } from '../base/tickSlack.js';
 // The World's piece animations: built pieces growing in, regrown pieces
 // rising back into place, removed and crumbled pieces falling away. They move
 // meshes only; the one thing that feeds the simulation, a risen piece

@@ -1,5 +1,5 @@
 import { fallAnim, growAnim } from './meshAnimations.js';
-import { hash2 } from '../worlds/hash.js';
+import { hash2 } from '../base/hash.js';
 
 // How a world's pieces leave and come back: removal for good, crumbling
 // (which may regrow), damage from hits and blasts, and pieces built in play.

@@ -1,4 +1,4 @@
-import { duelWeaponChoices } from '../match/duelWeaponChoices.js';
+import { duelWeaponChoices } from '../match/tables/duelWeaponChoices.js';
 
 // Tops a duel pick up to three: first from the saved duel weapons in their
 // order, then from the six choices in theirs, never twice the same weapon.

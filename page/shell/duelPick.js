@@ -1,5 +1,5 @@
-import { duelWeaponChoices } from '../match/duelWeaponChoices.js';
-import { weaponTable } from '../match/weaponTable.js';
+import { duelWeaponChoices } from '../match/tables/duelWeaponChoices.js';
+import { weaponTable } from '../match/tables/weaponTable.js';
 import { launchWorldId, worldMeta } from '../worlds/worldCatalogue.js';
 import { el } from './dom.js';
 import { duelFill } from './duelFill.js';

@@ -1,4 +1,4 @@
-import { roleTable } from '../match/roleTable.js';
+import { roleTable } from '../match/tables/roleTable.js';
 
 // The words of the end panel, apart from the panel itself.
 

@@ -1,4 +1,4 @@
-import { tickSlack } from '../physics/tickSlack.js';
+import { tickSlack } from '../base/tickSlack.js';
 // Fixed-step arithmetic of the frame loop: integer ticks of 1/60 s, frame
 // time capped at 0.05 s and the accumulator at 0.25 s, so a stalled tab or a
 // held match never triggers a long catch-up burst.

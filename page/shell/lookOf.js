@@ -1,5 +1,5 @@
-import { shopItems } from '../match/shopItems.js';
-import { teamFor } from '../match/teamTable.js';
+import { shopItems } from '../match/tables/shopItems.js';
+import { teamFor } from '../match/tables/teamTable.js';
 
 const itemById = new Map(shopItems.map((item) => [item.id, item]));
 

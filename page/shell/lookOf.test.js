@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { lookOf } from './lookOf.js';
 import { clash, backdropSides, matchSides } from './teamSides.js';
 import { defaultRecord } from './saveDefaults.js';
-import { teamTable } from '../match/teamTable.js';
+import { teamTable } from '../match/tables/teamTable.js';
 
 test('the look carries the team colours, the equipped items and the weapon skins', () => {
   const save = defaultRecord();

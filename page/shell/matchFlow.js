@@ -1,5 +1,5 @@
 import { Match } from '../match/Match.js';
-import { roleLoadouts } from '../match/roleLoadouts.js';
+import { roleLoadouts } from '../match/tables/roleLoadouts.js';
 import { launchWorldId } from '../worlds/worldCatalogue.js';
 import { el } from './dom.js';
 import { clearPend } from './InputFrame.js';

@@ -1,5 +1,5 @@
-import { matchRules } from '../match/matchRules.js';
-import { roleTable } from '../match/roleTable.js';
+import { matchRules } from '../match/tables/matchRules.js';
+import { roleTable } from '../match/tables/roleTable.js';
 
 // What a finished match is worth to the local player, and what it adds to the
 // save record. Only three modes pay; free play, custom matches and the

@@ -1,5 +1,5 @@
 import { Vector3 } from 'three';
-import { clamp } from '../physics/math.js';
+import { clamp } from '../base/math.js';
 
 const _pivot = new Vector3();
 const _dir = new Vector3();

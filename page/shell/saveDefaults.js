@@ -1,7 +1,7 @@
 // The save record's shape, in the order its fields are written. The record
 // is the page's own format; the launcher stores it without looking inside.
 
-import { teamTable } from '../match/teamTable.js';
+import { teamTable } from '../match/tables/teamTable.js';
 
 export const saveKey = 'corvantis-save-v1';
 

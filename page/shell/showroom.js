@@ -5,7 +5,7 @@ import {
 import { RoomEnvironment } from 'three/addons/environments/RoomEnvironment.js';
 import { pmremFor } from './pmremFor.js';
 import { disposeGem, gemModel } from '../match/gemVisuals.js';
-import { roleLoadouts } from '../match/roleLoadouts.js';
+import { roleLoadouts } from '../match/tables/roleLoadouts.js';
 import { animateAvatar } from '../actors/avatar/animateAvatar.js';
 import { buildAvatar } from '../actors/avatar/buildAvatar.js';
 import { disposeAvatar } from '../actors/avatar/disposeAvatar.js';

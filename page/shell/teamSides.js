@@ -1,5 +1,5 @@
-import { coloursClash } from '../match/coloursClash.js';
-import { teamFor, teamTable } from '../match/teamTable.js';
+import { coloursClash } from '../match/tables/coloursClash.js';
+import { teamFor, teamTable } from '../match/tables/teamTable.js';
 
 // Which teams meet: the player's saved team against the chosen foe, and the
 // pairing the menu backdrop shows.

@@ -1,5 +1,5 @@
 import { Group, Mesh } from 'three';
-import { unitBox } from '../worlds/unitGeometries.js';
+import { unitBox } from '../base/unitGeometries.js';
 
 // A scene's first frame compiles the programs of everything in it; what a
 // world only shows later (a prop streamed in, a beast waking, a dusk glow)

@@ -1,7 +1,7 @@
 import {
   BufferAttribute, BufferGeometry, InstancedMesh, Matrix4, Mesh, ShapeUtils, Vector2,
 } from 'three';
-import { cos, sin } from '../physics/detMath.js';
+import { cos, sin } from '../base/detMath.js';
 import { addBall, addCyl, addLathe, addTube, px, py, pz } from './kitSweeps.js';
 
 // A builder that merges boxes, frusta, tubes, lathes and the like into one

@@ -1,5 +1,5 @@
 import { fixedRng } from './fixedRng.js';
-import { hash2 } from './hash.js';
+import { hash2 } from '../base/hash.js';
 import { fillWorldDefaults, openGround } from './worldDefaults.js';
 
 // World id → its builder, filled as each world's module registers itself.

@@ -1,5 +1,5 @@
 import { MeshPhysicalMaterial, MeshStandardMaterial } from 'three';
-import { hexColour } from '../physics/math.js';
+import { hexColour } from '../base/hexColour.js';
 
 // Materials of one creature model (never shared between models, since waking
 // one beast must not light another's eyes). `surface` is the surface material

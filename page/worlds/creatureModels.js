@@ -1,10 +1,10 @@
 import { Group } from 'three';
-import { sin } from '../physics/detMath.js';
+import { sin } from '../base/detMath.js';
 import { creatureGeometry, partMaker } from './creatureGeometry.js';
 import { creatureTable } from './creatureTable.js';
 import { blindEyeMaterial, boneMaterial, eyeMaterial, furMaterial, wakeEyes } from './creatureMaterials.js';
 import { dragonModel } from './dragonModel.js';
-import { unitCone, unitSphere } from './unitGeometries.js';
+import { unitCone, unitSphere } from '../base/unitGeometries.js';
 
 // The glacier's beasts. Geometries are meshed once per kind and shared by
 // every model of that kind; each model gets its own materials and scene

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { Sphere, Vector3 } from 'three';
 import { creatureModel } from './creatureModels.js';
 import { creatureTable } from './creatureTable.js';
-import { unitCone, unitSphere } from './unitGeometries.js';
+import { unitCone, unitSphere } from '../base/unitGeometries.js';
 import { allFinite } from './meshChecks.js';
 
 const meshesOf = (model) => {

@@ -1,5 +1,5 @@
-import { sin } from '../physics/detMath.js';
-import { tickSlack } from '../physics/tickSlack.js';
+import { sin } from '../base/detMath.js';
+import { tickSlack } from '../base/tickSlack.js';
 
 export const doomJitter = 0.08; // m, sideways shake of a doomed piece's mesh
 export const doomShake = 1e-4; // s, the least shake that marks a piece unsafe

@@ -1,8 +1,8 @@
 import { Group, Matrix4, Vector3 } from 'three';
-import { cos, pow, sin } from '../physics/detMath.js';
+import { cos, pow, sin } from '../base/detMath.js';
 import { creatureGeometry, partMaker } from './creatureGeometry.js';
 import { boneMaterial, eyeMaterial, furMaterial, wakeEyes } from './creatureMaterials.js';
-import { unitCone, unitSphere } from './unitGeometries.js';
+import { unitCone, unitSphere } from '../base/unitGeometries.js';
 
 // The ice dragon: a head and thirty body segments strung along a path, a
 // rising coil while frozen, a swimming wave when loose. All in world units

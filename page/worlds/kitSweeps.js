@@ -1,4 +1,4 @@
-import { cos, sin } from '../physics/detMath.js';
+import { cos, sin } from '../base/detMath.js';
 
 // The swept parts of the mesh kit: frusta, balls, tubes and lathes. Each
 // ring is laid out with u × v along the axis so that quads run outwards.

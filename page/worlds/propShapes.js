@@ -1,4 +1,4 @@
-import { cos, sin } from '../physics/detMath.js';
+import { cos, sin } from '../base/detMath.js';
 import { fixedRng } from './fixedRng.js';
 import { ellipsoid, limb, roundBox, smax, smin } from './sdf.js';
 import { ridged2, valueNoise2, valueNoise3 } from './valueNoise.js';

@@ -1,5 +1,5 @@
-import { approach } from '../physics/math.js';
-import { tickSlack } from '../physics/tickSlack.js';
+import { approach } from '../base/math.js';
+import { tickSlack } from '../base/tickSlack.js';
 
 // Ticks of 1/60 s add up to a hair under a whole number of seconds; the
 // tickSlack lets an 8 s countdown fire on its 480th tick, not its 481st.

@@ -1,5 +1,5 @@
-import { cos, sin } from '../physics/detMath.js';
-import { yawOf } from '../physics/math.js';
+import { cos, sin } from '../base/detMath.js';
+import { yawOf } from '../base/math.js';
 
 // Each world's two start rings: team 0 on the −x side, team 1 on the +x
 // side, each facing along the way to the other. Rows are x, y, z (m) and the

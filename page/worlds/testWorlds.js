@@ -3,7 +3,7 @@ import { registerBuilder } from './builderRegistry.js';
 import { advanceDooms } from './doomChunks.js';
 import { CircleSet, sampleMirrored } from './mirroredSampling.js';
 import { startPoint } from './startRings.js';
-import { unitCone } from './unitGeometries.js';
+import { unitCone } from '../base/unitGeometries.js';
 
 // A small flat world for the tests and the headless runner, never offered by
 // a menu: a floor, a raised middle with a ramp up to it, a few crates

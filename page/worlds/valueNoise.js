@@ -1,4 +1,4 @@
-import { hash2, hash3 } from './hash.js';
+import { hash2, hash3 } from '../base/hash.js';
 
 // Lattice value noise over the coordinate hashes, smoothed by t²(3 − 2t) so
 // it is continuous with a continuous slope across cell borders. Values in

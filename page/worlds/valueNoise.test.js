@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { hash2, hash3 } from './hash.js';
+import { hash2, hash3 } from '../base/hash.js';
 import { fbm2, ridged2, valueNoise2, valueNoise3 } from './valueNoise.js';
 import { smoothstep } from './smoothstep.js';
 

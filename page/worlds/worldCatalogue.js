@@ -1,4 +1,4 @@
-import { deepFreeze } from '../match/deepFreeze.js';
+import { deepFreeze } from '../base/deepFreeze.js';
 import { isBuilt, registeredMeta } from './builderRegistry.js';
 
 // One record per world: what the menus, the launch and the match read before

@@ -1,4 +1,4 @@
-import { deepFreeze } from '../match/deepFreeze.js';
+import { deepFreeze } from '../base/deepFreeze.js';
 import { worldCatalogue } from './worldCatalogue.js';
 import { skyFor } from './worldSkies.js';
 import { ringStarts, startRings } from './startRings.js';

@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { World } from '../physics/World.js';
 import { skyRecord } from '../shell/skyRecord.js';
-import { yawX, yawZ } from '../physics/math.js';
+import { yawX, yawZ } from '../base/math.js';
 import { worldCatalogue } from './worldCatalogue.js';
 import { applyWorldSettings, worldSettings } from './worldSettings.js';
 import { skyFor, worldSkies } from './worldSkies.js';

@@ -1,4 +1,4 @@
-import { deepFreeze } from '../match/deepFreeze.js';
+import { deepFreeze } from '../base/deepFreeze.js';
 
 // Each world's sky record, which its builder puts in place of the World's
 // default. Colours #rrggbb; `near`/`far` are fog distances in m; `sun` points

@@ -1,7 +1,7 @@
-import { mechTable } from '../../page/match/mechTable.js';
-import { roleOrder } from '../../page/match/roleTable.js';
-import { teamTable } from '../../page/match/teamTable.js';
-import { weaponTable } from '../../page/match/weaponTable.js';
+import { mechTable } from '../../page/match/tables/mechTable.js';
+import { roleOrder } from '../../page/match/tables/roleTable.js';
+import { teamTable } from '../../page/match/tables/teamTable.js';
+import { weaponTable } from '../../page/match/tables/weaponTable.js';
 import { actorSubject, avatarSubject, mechSubject, petSubject, pose } from './gallerySubjects.js';
 
 // The sheets the gallery draws, by name. A sheet is a grid of cells; a cell

@@ -1,5 +1,5 @@
 import { animateBlockFigure, setFigureWeapon } from '../blockFigure.js';
-import { clamp } from '../../physics/math.js';
+import { clamp } from '../../base/math.js';
 import { followBones } from './attachments.js';
 import { aimedWeapons, poseLimbs } from './avatarPoses.js';
 

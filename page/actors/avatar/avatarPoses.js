@@ -1,6 +1,6 @@
 import { Quaternion, Vector3 } from 'three';
 import { boneInBody } from './attachments.js';
-import { clamp } from '../../physics/math.js';
+import { clamp } from '../../base/math.js';
 
 // The procedural pose laid over the clips: limbs pointed along directions
 // in the inner body's frame (+x the character's right, −z its front, +y up).

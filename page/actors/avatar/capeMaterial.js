@@ -1,5 +1,5 @@
 import { DataTexture, DoubleSide, MeshStandardMaterial, RepeatWrapping, SRGBColorSpace } from 'three';
-import { hash2 } from '../../worlds/hash.js';
+import { hash2 } from '../../base/hash.js';
 
 // Cape cloth in the team colour; the bought glitter cape also glows in its
 // trim colour through a field of sparkles.

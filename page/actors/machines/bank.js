@@ -1,4 +1,4 @@
-import { angleDiff, clamp } from '../../physics/math.js';
+import { angleDiff, clamp } from '../../base/math.js';
 
 // Banking into a turn: the model keeps the yaw it last saw (`prevYaw`) and
 // rolls toward gain × the yaw change per second, within ±limit, easing by

@@ -1,5 +1,5 @@
 import { DoubleSide, MeshStandardMaterial } from 'three';
-import { hexColour } from '../../physics/math.js';
+import { hexColour } from '../../base/hexColour.js';
 
 // The materials of mounts and machines, one per look, shared by every model
 // that wears it: a match of ten riders in two team colours holds a few.

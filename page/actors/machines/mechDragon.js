@@ -1,5 +1,6 @@
 import { Color, Euler, Group, InstancedMesh, Matrix4, Quaternion, Vector3 } from 'three';
-import { clamp, hexColour } from '../../physics/math.js';
+import { clamp } from '../../base/math.js';
+import { hexColour } from '../../base/hexColour.js';
 import { bankStep } from './bank.js';
 import {
   bandKit, drawHead, drawJaw, drawSaddle, drawTail, drawWing, finKit, jetKit, legKit, shellKit,

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Box3 } from 'three';
-import { mechTable } from '../../match/mechTable.js';
+import { mechTable } from '../../match/tables/mechTable.js';
 import { animateMech } from './animateMech.js';
 import { mechModel } from './mechModel.js';
 

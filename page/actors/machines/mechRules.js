@@ -1,4 +1,4 @@
-import { clamp } from '../../physics/math.js';
+import { clamp } from '../../base/math.js';
 
 // How a mech record's columns choose its parts. Sizes in metres.
 

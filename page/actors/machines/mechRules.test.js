@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mechTable } from '../../match/mechTable.js';
+import { mechTable } from '../../match/tables/mechTable.js';
 import { CHESTS, mechChest, mechHands, mechHasJaws, mechPose, mechShoulder } from './mechRules.js';
 
 const near = (a, b, eps = 1e-9) => Math.abs(a - b) < eps;

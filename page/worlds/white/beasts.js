@@ -1,9 +1,9 @@
-import { sin } from '../../physics/detMath.js';
-import { approach, clamp } from '../../physics/math.js';
+import { sin } from '../../base/detMath.js';
+import { approach, clamp } from '../../base/math.js';
 import { SEG } from './courseShape.js';
 import { event } from './hazards.js';
 import { beastKinds, beastSlot } from './segments.js';
-import { tickSlack } from '../../physics/tickSlack.js';
+import { tickSlack } from '../../base/tickSlack.js';
 
 // The five frozen beasts of the last stage. They wake strictly in order,
 // each once the beast clock has passed its delay and the one before is

@@ -1,5 +1,5 @@
-import { cos, sin } from '../../physics/detMath.js';
-import { clamp, yawOf } from '../../physics/math.js';
+import { cos, sin } from '../../base/detMath.js';
+import { clamp, yawOf } from '../../base/math.js';
 import { propModels } from '../propModels.js';
 import { CEIL, CEIL_FLY, HOVER, SEG, YAW } from './courseShape.js';
 import { SegmentCache, objectDistance } from './segments.js';

@@ -1,4 +1,4 @@
-import { sin } from '../../physics/detMath.js';
+import { sin } from '../../base/detMath.js';
 import { smoothstep } from '../smoothstep.js';
 import { ridged2, valueNoise2 } from '../valueNoise.js';
 

@@ -2,7 +2,7 @@ import { BufferAttribute, BufferGeometry, Color, Euler, Matrix3, Matrix4, Quater
 import { creatureGeometry } from '../creatureGeometry.js';
 import { creatureModel } from '../creatureModels.js';
 import { boneMaterial, eyeMaterial, furMaterial } from '../creatureMaterials.js';
-import { unitSphere } from '../unitGeometries.js';
+import { unitSphere } from '../../base/unitGeometries.js';
 import { GrowingBatch } from './growingBatch.js';
 
 // The beasts frozen in the cliffs, drawn through three batches (fur, bone,

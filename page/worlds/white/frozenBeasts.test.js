@@ -4,7 +4,7 @@ import { BufferAttribute, BufferGeometry, Color, Group, Matrix4 } from 'three';
 import { creatureTable } from '../creatureTable.js';
 import { meshField } from '../meshField.js';
 import { volume } from '../meshChecks.js';
-import { unitCone, unitSphere } from '../unitGeometries.js';
+import { unitCone, unitSphere } from '../../base/unitGeometries.js';
 import { FrozenBeasts, bakePiece } from './frozenBeasts.js';
 
 const asGeometry = (a) => {

@@ -1,4 +1,4 @@
-import { cos, sin } from '../../physics/detMath.js';
+import { cos, sin } from '../../base/detMath.js';
 import { easeDim, stageCountdown } from '../stageCountdown.js';
 import { SEG } from './courseShape.js';
 

@@ -1,4 +1,4 @@
-import { tickSlack } from '../../physics/tickSlack.js';
+import { tickSlack } from '../../base/tickSlack.js';
 // The glacier has no homes: a team wins when one member holds both
 // Artifacts for 8 s without a break. `home` then answers with his own
 // position, so the match's ordinary win test succeeds at once; before that

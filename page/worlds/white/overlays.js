@@ -1,5 +1,5 @@
 import { Mesh } from 'three';
-import { unitBox, unitCylinder } from '../unitGeometries.js';
+import { unitBox, unitCylinder } from '../../base/unitGeometries.js';
 
 // One overlay mesh per hazard record, keyed by its id: crack strips, red
 // discs where ice will fall, warning cylinders of dragon fire that light up,

@@ -1,4 +1,4 @@
-import { cos, sin } from '../../physics/detMath.js';
+import { cos, sin } from '../../base/detMath.js';
 import { fixedRng } from '../fixedRng.js';
 import { propModels } from '../propModels.js';
 import { SEG, cycleKind } from './courseShape.js';

@@ -1,4 +1,4 @@
-import { clamp } from '../../physics/math.js';
+import { clamp } from '../../base/math.js';
 import { applyWorldSettings } from '../worldSettings.js';
 import { makeBeastState, stepBeasts } from './beasts.js';
 import { makeCourse, refreshPack } from './course.js';

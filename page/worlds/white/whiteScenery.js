@@ -16,7 +16,7 @@ import { cliffFoot } from './segmentGround.js';
 import { beastSlot } from './segments.js';
 import { whiteMaterials } from './whiteMaterials.js';
 import { whiteSky } from './whiteSky.js';
-import { unitSphere } from '../unitGeometries.js';
+import { unitSphere } from '../../base/unitGeometries.js';
 
 // The glacier's scenery step. It reads the layout on `world.vis` and never
 // draws from the match's generator or writes what the simulation reads;

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hash2, hash3 } from './hash.js';
-import { fixedRng } from './fixedRng.js';
+import { fixedRng } from '../worlds/fixedRng.js';
 
 // Exact 32-bit arithmetic in BigInt, written from the formulas, to check the
 // Math.imul versions against.

@@ -1,4 +1,4 @@
-import { hexColour } from '../physics/math.js';
+import { hexColour } from '../../base/hexColour.js';
 
 // "#rrggbb" → hue, saturation and lightness, each in 0..1 (hue 1 is red
 // again). Writes into `out` when given so that repeated tests allocate

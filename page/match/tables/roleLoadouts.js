@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // What each role carries outside a duel. The first weapon is in hand at the
 // start; swapping cycles through the list in this order.

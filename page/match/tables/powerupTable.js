@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // The sixteen power-ups, in key order: the per-tier lists keep this order and
 // the seeded picks index into them, so reordering rows changes every match.

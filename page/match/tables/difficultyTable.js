@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // Bot difficulty. `aim` scales the aiming error (amplitude aim × (4 + 0.9 ×
 // distance m)); `react` s before attacking a newly chosen foe; `cadence`

@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // The sixteen teams. Row order carries meaning: row 0 is the team of a
 // player who has chosen none (saved records already name "ravens"), row 1

@@ -13,7 +13,7 @@ import { bodyCuts } from './bodyCuts.js';
 import { difficultyTable, difficultyFor } from './difficultyTable.js';
 import { matchRules } from './matchRules.js';
 import { coloursClash } from './coloursClash.js';
-import { defaultTeamId } from '../shell/saveDefaults.js';
+import { defaultTeamId } from '../../shell/saveDefaults.js';
 
 const hex = /^#[0-9a-f]{6}$/;
 const motifs = ['wing', 'hood', 'star', 'cloud', 'bolt', 'flake', 'pillar', 'fang',

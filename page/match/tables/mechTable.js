@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // The ten mechs. `hull` is hit points that absorb all damage while the pilot
 // is inside; `speed` m/s; `eye` the visor lights; `chest` one of five chest

@@ -33,6 +33,3 @@ export function dist3(a, b) {
   const dz = a.z - b.z;
   return Math.sqrt(dx * dx + dy * dy + dz * dz);
 }
-
-// "#rrggbb" → 0xrrggbb
-export const hexColour = (text) => parseInt(String(text).slice(1), 16);

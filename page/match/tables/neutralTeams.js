@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // The two sides of a world where everyone plays all-star colours, whatever
 // teams were chosen: side 0 first.

@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // The nine weapons. `dmg` life points per hit; `cd` s between attacks;
 // `reach` m of melee reach; `range` m of ray or projectile range; `throwDmg`

@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // The five roles. `life` is maximum life; `speed` m/s running on foot;
 // `notes` the pay for a quick-match win in the role; `rmb` and `q` name the

@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // Cosmetic items bought with notes; none changes play. The id's prefix names
 // the type (a_ armor, x_ extra, c_ companion, w_ weapon skin, g_ Artifact

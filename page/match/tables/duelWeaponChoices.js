@@ -1,4 +1,4 @@
-import { deepFreeze } from './deepFreeze.js';
+import { deepFreeze } from '../../base/deepFreeze.js';
 
 // The duel picker's six tiles. The order is also the fill order when the
 // picker runs out of time, and the pool a duel bot draws from (it leaves the

@@ -10,6 +10,7 @@ import { dragonMovement } from './dragonMovement.js';
 import { footMovement } from './footMovement.js';
 import { swimFlyMovement } from './swimFlyMovement.js';
 import { addEffect, hasEffect, tickEffects } from './timedEffects.js';
+import { fallNameOf } from '../worlds/worldDefaults.js';
 
 const footRad = 0.42;
 const footHgt = 1.8;
@@ -250,7 +251,7 @@ export class Actor {
     this.move(dt);
     if (!this.alive) return;
     if (this.pos.y < world.killY) {
-      m.strikeOut?.(this, null, world.fallName ?? world.hazardName);
+      m.strikeOut?.(this, null, fallNameOf(world));
       return;
     }
     if (locked) {

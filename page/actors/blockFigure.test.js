@@ -63,7 +63,7 @@ test('role gear, extras and armour sets change the figure', () => {
   assert.ok(vertices({ role: 'architect' }, 'hip') > vertices({}, 'hip'), 'pouches');
   assert.ok(vertices({ role: 'shield' }, 'elbowL') > vertices({}, 'elbowL'), 'bracers');
   assert.ok(vertices({ extra: 'x_horns' }, 'head') > vertices({}, 'head'), 'horns');
-  assert.ok(vertices({ world: 'city' }, 'elbowR') > vertices({}, 'elbowR'), 'fins in the city');
+  assert.ok(vertices({ finish: 'swim' }, 'elbowR') > vertices({}, 'elbowR'), 'fins on a swimming uniform');
   assert.equal(vertices({}, 'cape'), 0);
   assert.ok(vertices({ role: 'captain' }, 'cape') > 0);
   const hair = new Set([0, 1, 2, 3, 4, 5].map((h) => vertices({ hair: h }, 'head')));

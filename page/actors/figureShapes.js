@@ -73,8 +73,9 @@ function bodyBoxes(add, look) {
 }
 
 function gearBoxes(add, look) {
-  const fur = look.armor === 'a_fur' || look.world === 'white';
-  const fins = look.armor === 'a_diver' || look.world === 'city';
+  // A world's uniform finish brings its gear: fur on snow, fins for swimming.
+  const fur = look.armor === 'a_fur' || look.finish === 'snow';
+  const fins = look.armor === 'a_diver' || look.finish === 'swim';
   switch (look.role) {
     case 'shield':
       for (const s of ['L', 'R']) add('elbow' + s, 'team', 0.13, 0.14, 0.13, 0, -0.1, 0);
@@ -206,7 +207,7 @@ export function mergeBoxes(list, look, skinned) {
 
 // What decides a figure's geometry; colours stay out, so teams share shapes.
 const shapeKey = (look) => [Math.floor(Number(look.hair) || 0), look.beard ? 1 : 0, look.extra ?? '', look.armor ?? '',
-  look.role ?? '', look.world === 'white' || look.world === 'city' ? look.world : ''].join('|');
+  look.role ?? '', look.finish === 'snow' || look.finish === 'swim' ? look.finish : ''].join('|');
 
 const shapes = new Map();
 export function shapeOf(look) {

@@ -1,5 +1,6 @@
 import { yawX, yawZ } from '../base/math.js';
 import { matchRules } from './tables/matchRules.js';
+import { homeOf } from '../worlds/worldDefaults.js';
 
 const { grabReach, fuseReach, passRange, gemImmune, homeRadius } = matchRules;
 
@@ -138,7 +139,7 @@ export const objective = {
   },
 
   home(team) {
-    return this.world.home?.(team) ?? this.world.starts[team];
+    return homeOf(this.world, team);
   },
 
   checkWin() {

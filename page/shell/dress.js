@@ -115,7 +115,7 @@ export function dress(match, { preset, renderer = null, makeFx = null, makeWeath
     sun,
     sunI: rec.sunI,
     base: colours(rec),
-    dim: colours(darkColours(world.id)),
+    dim: colours(darkColours(world.sky)),
     fx: null,
     weather: null,
     sd,

@@ -105,10 +105,13 @@ test('a record without sun colour or strength still lights the scene', () => {
   assert.equal(match.scene.background, null);
 });
 
-test('darkness: full dim reaches the table colours and 45% sun, and is applied only on change', () => {
-  const cases = [['white', '#2a1440', '#ff8a4a', '#e89a6a'], ['city', '#161b25', '#565d69', '#4a515c']];
-  for (const [id, top, bot, fog] of cases) {
-    const match = makeMatch({ id, dim: 1 });
+test('darkness: full dim reaches the sky\'s dark colours (or a grey night) and 45% sun, and is applied only on change', () => {
+  const base = makeMatch().world.sky;
+  const dusk = { top: '#2a1440', bot: '#ff8a4a', fog: '#e89a6a' };
+  const cases = [[{ ...base, dark: dusk }, '#2a1440', '#ff8a4a', '#e89a6a'], [base, '#161b25', '#565d69', '#4a515c']];
+  for (const [sky, top, bot, fog] of cases) {
+    const id = sky.dark ? 'dusk' : 'night';
+    const match = makeMatch({ sky, dim: 1 });
     const rig = dress(match, { preset: qualityPresets.low });
     const mid = hex(rig.sky.material.uniforms.mid.value);
     const view = { camera: new PerspectiveCamera(), renderer: null, bloom: null, app: null };

@@ -1,12 +1,13 @@
 import { Match } from '../match/Match.js';
 import { roleLoadouts } from '../match/tables/roleLoadouts.js';
-import { launchWorldId } from '../worlds/worldCatalogue.js';
+import { backdropWorld, launchWorldId } from '../worlds/worldCatalogue.js';
 import { el } from './dom.js';
 import { clearPend } from './InputFrame.js';
 import { emblemSprite, disposeEmblem } from './emblemSprite.js';
 import { lookOf } from './lookOf.js';
 import { recordResult } from './matchRewards.js';
 import { backdropSides, clash, matchSides } from './teamSides.js';
+import { musicOf } from '../worlds/worldDefaults.js';
 
 // A backdrop match restarts itself this long after each of its ends.
 const backdropRest = 6000; // ms
@@ -81,7 +82,7 @@ export const matchFlow = {
     this.endT = 0;
     this.result = null;
     this.audio?.hush?.();
-    this.audio?.music?.(match.world.music ?? 'menu');
+    this.audio?.music?.(musicOf(match.world));
     if (match.human) {
       this.camYaw = match.human.yaw;
       this.camPitch = -0.12;
@@ -155,7 +156,7 @@ export const matchFlow = {
     this.resetView();
     const game = { fx: null, hud: null, audio: null, listener: null, onMatchEnd: null };
     const back = new Match(game, {
-      world: 'white', mode: 'watch', size: 5, diff: 'medium', teams: backdropSides(this.save), away: [false, false],
+      world: backdropWorld, mode: 'watch', size: 5, diff: 'medium', teams: backdropSides(this.save), away: [false, false],
       player: null,
     });
     game.onMatchEnd = () => setTimeout(() => {

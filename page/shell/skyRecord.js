@@ -17,20 +17,24 @@ export const skyDefaults = Object.freeze({
   bloom: Object.freeze({ t: 0.82, s: 0.5 }),
 });
 
-// Colours at full darkness; the glacier dims into a violet dusk, the rest
-// into a grey night.
-const darkWhite = Object.freeze({ top: '#2a1440', bot: '#ff8a4a', fog: '#e89a6a' });
-const darkOther = Object.freeze({ top: '#161b25', bot: '#565d69', fog: '#4a515c' });
-
-export function darkColours(worldId) {
-  return worldId === 'white' ? darkWhite : darkOther;
-}
+// Colours at full darkness, where a world's sky names none: a grey night.
+// (The glacier's sky names a violet dusk.)
+const darkDefaults = Object.freeze({ top: '#161b25', bot: '#565d69', fog: '#4a515c' });
 
 const isNum = (v) => typeof v === 'number' && Number.isFinite(v);
 const isColour = (v) =>
   (typeof v === 'string' && /^#[0-9a-f]{6}$/i.test(v)) || (Number.isInteger(v) && v >= 0 && v <= 0xffffff);
 const num = (v, d) => (isNum(v) ? v : d);
 const colour = (v, d) => (isColour(v) ? v : d);
+
+export function darkColours(sky) {
+  const d = sky?.dark || {};
+  return {
+    top: colour(d.top, darkDefaults.top),
+    bot: colour(d.bot, darkDefaults.bot),
+    fog: colour(d.fog, darkDefaults.fog),
+  };
+}
 
 function direction(v) {
   if (!v || v.length !== 3 || ![0, 1, 2].every((i) => isNum(v[i]))) return [...skyDefaults.sun];

@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { darkColours, skyDefaults, skyRecord } from './skyRecord.js';
+import { skyFor } from '../worlds/worldSkies.js';
 
 test('an empty or missing record gets the world defaults', () => {
   for (const sky of [undefined, null, {}]) {
@@ -42,8 +43,8 @@ test('the default record cannot be changed through a filled copy', () => {
 });
 
 test('full-darkness colours: violet dusk on the glacier, grey night elsewhere', () => {
-  assert.deepEqual({ ...darkColours('white') }, { top: '#2a1440', bot: '#ff8a4a', fog: '#e89a6a' });
-  for (const id of ['isles', 'catacombs', undefined]) {
-    assert.deepEqual({ ...darkColours(id) }, { top: '#161b25', bot: '#565d69', fog: '#4a515c' }, String(id));
+  assert.deepEqual(darkColours(skyFor('white')), { top: '#2a1440', bot: '#ff8a4a', fog: '#e89a6a' });
+  for (const sky of [skyFor('isles'), skyFor('catacombs'), undefined, { dark: { top: 'red', bot: '#12345' } }]) {
+    assert.deepEqual(darkColours(sky), { top: '#161b25', bot: '#565d69', fog: '#4a515c' }, JSON.stringify(sky?.dark));
   }
 });

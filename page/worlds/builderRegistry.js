@@ -3,11 +3,14 @@ import { hash2 } from '../base/hash.js';
 import { fillWorldDefaults, openGround } from './worldDefaults.js';
 
 // World id → its builder, filled as each world's module registers itself.
-// Every builder has two steps: `layout` (world, rng, cfg, match) lays out
-// everything the simulation reads and may draw from the match's generator;
-// `scenery` (world, rand, cfg, match) only draws, and gets a fixed-seed
-// generator of its own so that skipping it (the page's "bare" query) leaves
-// the match's generator, and so the whole match, untouched.
+// Every builder has up to three steps: `layout` (world, rng, cfg, match) lays
+// out everything the simulation reads and may draw from the match's
+// generator; `views` (world, match) installs what the HUD and the cameras
+// read (`gauge`, `mapView`, `drawMap`, `backdropFocus`), reading the layout
+// and writing nothing it reads; `scenery` (world, rand, cfg, match) only
+// draws, and gets a fixed-seed generator of its own so that skipping it (the
+// page's "bare" query) leaves the match's generator, and so the whole match,
+// untouched.
 export const worldBuilders = new Map();
 
 // Records for ids that are not in the catalogue (the test worlds), so a match
@@ -15,9 +18,8 @@ export const worldBuilders = new Map();
 const extraMeta = new Map();
 
 export function registerBuilder(id, builder, meta = null) {
-  const record = typeof builder === 'function'
-    ? { layout: builder, scenery: builder.scenery ?? null, sceneSeed: builder.sceneSeed }
-    : { layout: builder.layout, scenery: builder.scenery ?? null, sceneSeed: builder.sceneSeed };
+  const steps = typeof builder === 'function' ? { ...builder, layout: builder } : builder;
+  const record = { layout: steps.layout, views: steps.views ?? null, scenery: steps.scenery ?? null, sceneSeed: steps.sceneSeed };
   worldBuilders.set(id, Object.freeze(record));
   if (meta) extraMeta.set(id, meta);
   return record;
@@ -53,6 +55,7 @@ export function buildWorld(world, rng, cfg, match, bare = pageBare) {
   if (b) b.layout(world, rng, cfg, match);
   else openGround(world);
   fillWorldDefaults(world);
+  if (b?.views) b.views(world, match);
   if (bare) {
     world.root.visible = false;
     return world;

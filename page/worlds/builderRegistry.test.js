@@ -52,18 +52,24 @@ test('the test world has a floor, starts facing each other and spots of every ti
   assert.ok(w.path(a, b));
 });
 
-test('a builder may be a bare layout function or a record of layout and scenery', () => {
+test('a builder may be a bare layout function or a record of layout, views and scenery; bare skips only the scenery', () => {
   const calls = [];
   const fn = (world, rng, cfg, match) => calls.push(['layout', world.id, cfg.mode, match.tag]);
   fn.scenery = (world, rand) => calls.push(['scenery', typeof rand.range]);
   registerBuilder('fn-world', fn);
-  registerBuilder('rec-world', { layout: () => calls.push(['rec']) });
+  registerBuilder('rec-world', {
+    layout: () => calls.push(['rec']),
+    views: (world, match) => calls.push(['views', world.music, match.tag]),
+  });
   assert.ok(isBuilt('fn-world') && isBuilt('rec-world') && !isBuilt('nowhere'));
   assert.equal(builderFor('nowhere'), null);
   buildWorld(new World('fn-world'), fixedRng(1), { mode: 'quick' }, { tag: 7 }, false);
   buildWorld(new World('fn-world'), fixedRng(1), { mode: 'quick' }, { tag: 7 }, true);
-  buildWorld(new World('rec-world'), fixedRng(1), {}, {}, false);
-  assert.deepEqual(calls, [['layout', 'fn-world', 'quick', 7], ['scenery', 'function'], ['layout', 'fn-world', 'quick', 7], ['rec']]);
+  buildWorld(new World('rec-world'), fixedRng(1), {}, { tag: 8 }, false);
+  buildWorld(new World('rec-world'), fixedRng(1), {}, { tag: 9 }, true);
+  // The views come after the defaults are filled (music is 'menu' by then).
+  assert.deepEqual(calls, [['layout', 'fn-world', 'quick', 7], ['scenery', 'function'], ['layout', 'fn-world', 'quick', 7],
+    ['rec'], ['views', 'menu', 8], ['rec'], ['views', 'menu', 9]]);
 });
 
 test('value defaults are filled after the layout, hooks are left for their readers', () => {

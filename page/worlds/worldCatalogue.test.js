@@ -88,3 +88,14 @@ test('a tile remark is the note of a shown world and the fixed remark otherwise'
   assert.equal(tileRemark(worldCatalogue.tower), unshownRemark);
   assert.equal(tileRemark({ shown: 1, note: 'Hi.' }), 'Hi.');
 });
+
+test('each world is one folder whose entry names it and holds only the known parts', async () => {
+  const known = new Set(['id', 'name', 'mode', 'shown', 'dark', 'allstar', 'redArmour', 'note', 'finish', 'stages', 'blurb',
+    'sky', 'settings', 'rings']);
+  for (const id of order) {
+    const entry = (await import(`./${id}/${id}Entry.js`))[`${id}Entry`];
+    assert.equal(entry?.id, id, id);
+    for (const key of Object.keys(entry)) assert.ok(known.has(key), `${id}: ${key}`);
+    assert.ok(Object.isFrozen(entry.sky) && Object.isFrozen(entry.settings), id);
+  }
+});

@@ -5,13 +5,13 @@ import { makeCourse, refreshPack } from './course.js';
 import { HOVER, YAW, courseShape, drawCourseSeed } from './courseShape.js';
 import { event, makeHazardState, stepHazards } from './hazards.js';
 import { holdHome, makeHoldState, stepHold } from './holdWin.js';
-import { drawWhiteMap } from './whiteMap.js';
 import { Streaming } from './streaming.js';
 
 // The glacier race's layout step: the course from seven draws of the
 // match's generator, the hooks that seat, respawn and guard along it, the
-// hold-both win and the stage hazards. Everything the scenery needs goes
-// on `world.vis`.
+// hold-both win and the stage hazards. Everything the scenery and the views
+// (gauge, map, the menu camera's focus) need goes on `world.vis`; the layout
+// itself installs nothing that draws.
 
 const respawnLanes = Object.freeze([0, 0.22, -0.22, 0.44, -0.44, 0.66, -0.66, 0.88, -0.88]);
 const lastLane = 1.1; // returned untested when every lane above is blocked
@@ -68,7 +68,6 @@ export function whiteLayout(world, rng, cfg, match) {
 
   const holds = makeHoldState();
   world.home = (team) => holdHome(match, course, holds, team);
-  world.gauge = { name: 'SPEED', get: (a) => (a.bs - 16) / 30 };
 
   const hz = makeHazardState();
   const bs = makeBeastState();
@@ -107,27 +106,6 @@ export function whiteLayout(world, rng, cfg, match) {
     if (PK.live === 0 || !match) return;
     stepHazards(world, match, course, hz, dt);
     stepBeasts(world, match, course, bs, hz, dt);
-  };
-
-  const view = { x: 0, z: 0, span: 900 };
-  world.mapView = (a, big) => {
-    view.x = a.pos.x + (big ? 500 : 180);
-    view.z = cz(view.x);
-    view.span = big ? 2400 : 900;
-    return view;
-  };
-  world.drawMap = (ctx, toX, toZ, scale, refX) => drawWhiteMap(ctx, toX, toZ, scale, refX, course, hz, bs);
-
-  // The menu's watching camera circles the first side's Artifact holder, or
-  // the pack when nobody holds it: no fixed point keeps up with a race, and
-  // the two sides ride a hundred metres apart, so the pack's middle is empty.
-  world.backdropFocus = (out) => {
-    const h = match?.gems?.[0]?.holder;
-    const src = h?.alive ? h.pos : PK;
-    out.x = src.x;
-    out.z = src.z;
-    out.y = H(src.x, src.z);
-    return true;
   };
 
   world.vis = { shape, course, hz, bs, holds, lights, streaming };

@@ -7,7 +7,7 @@ import { checksum } from '../../match/checksum.js';
 import { Match } from '../../match/Match.js';
 import { World } from '../../physics/World.js';
 import { matchRng } from '../../match/seededRng.js';
-import { buildWorld } from '../builderRegistry.js';
+import { builderFor, buildWorld } from '../builderRegistry.js';
 import '../registerWorlds.js';
 
 const cfg = { mode: 'watch', size: 5, diff: 'medium', world: 'white', seed: 3 };
@@ -25,6 +25,21 @@ test('the scenery step draws nothing from the match generator and changes no lay
   }
   assert.equal(states[0], states[1]);
   assert.equal(spots[0], spots[1]);
+});
+
+test('the layout installs nothing that draws; the views give the HUD and the menu camera their hooks, bare or not', () => {
+  const views = ['gauge', 'mapView', 'drawMap', 'backdropFocus'];
+  const laid = new World('white');
+  const rng = matchRng(11);
+  builderFor('white').layout(laid, rng, cfg, { actors: [], rng });
+  for (const hook of views) assert.ok(!laid[hook], hook);
+  const w = buildWorld(new World('white'), matchRng(11), cfg, { actors: [], rng: matchRng(11) }, true);
+  for (const hook of views) assert.ok(w[hook], hook);
+  const at = w.mapView({ pos: { x: 100 } }, false);
+  assert.deepEqual([at.x, at.span], [280, 900]);
+  const focus = {};
+  assert.equal(w.backdropFocus(focus), true);
+  assert.ok(Number.isFinite(focus.x + focus.y + focus.z));
 });
 
 test('scenery frames stream segment groups without touching the simulation', () => {

@@ -1,0 +1,45 @@
+import { deepFreeze } from '../../base/deepFreeze.js';
+
+// Drowned Quarter: its catalogue row, sky, rules and start rings.
+export const cityEntry = deepFreeze({
+  id: 'city',
+  name: 'Drowned Quarter',
+  mode: 'swim',
+  shown: 1,
+  dark: 1,
+  finish: 'swim',
+  stages: [
+    'The light begins to fade',
+    'Bubble streams start to run dry',
+    'Only a few streams are left',
+  ],
+  blurb: 'A walled city asleep on the ocean floor, swum from ruin to ruin. Watch the oxygen bar and refill in the streams of bubbles. Some rooms hold no air at all.',
+  sky: {
+    top: '#0d4a63',
+    bot: '#06202e',
+    fog: '#12607a',
+    near: 4,
+    far: 230,
+    sun: [0.1, 1, 0.07],
+    sunCol: '#bff4ff',
+    sunI: 0.6,
+    amb: 0.5,
+    hemi: '#9fe6f2',
+    hemiG: '#1c4c57',
+    envTop: '#2f9fb8',
+    envBot: '#06222c',
+    exp: 1,
+    bloom: { t: 1.05, s: 0.3 },
+  },
+  settings: {
+    killY: -90,
+    hazardName: 'THE DEEP',
+    music: 'city',
+    homeR: 7,
+    pace: { len: 720 },
+    rare: ['invis', 'flight'],
+    weather: 'bubbles',
+    floor: -70,
+  },
+  rings: [[-227, 9, 0, 1, 0], [227, 9, 0, -1, 0]],
+});

@@ -1,0 +1,40 @@
+import { deepFreeze } from '../../base/deepFreeze.js';
+
+// Glass Nest: its catalogue row, sky, rules and start rings.
+export const nestEntry = deepFreeze({
+  id: 'nest',
+  name: 'Glass Nest',
+  mode: 'dragon',
+  dark: 1,
+  note: 'Duel only.',
+  stages: ['Arches begin to shatter', 'Arches shatter faster', 'The sky is coming down'],
+  blurb: 'Glass arches hang in a night sky, ridden through on mechanical dragons. Glass breaks, and it cuts whoever is near.',
+  sky: {
+    top: '#02030a',
+    mid: '#060a1c',
+    bot: '#0c1430',
+    fog: '#070b1c',
+    near: 200,
+    far: 2600,
+    sun: [-0.45, 0.6, -0.55],
+    sunCol: '#bfd0ff',
+    sunI: 1.6,
+    amb: 0.5,
+    hemi: '#5a6aa8',
+    hemiG: '#10142a',
+    envTop: '#1a2450',
+    envBot: '#060814',
+    exp: 1.05,
+    bloom: { t: 1, s: 0.35 },
+  },
+  settings: {
+    killY: -900,
+    hazardName: 'BROKEN GLASS',
+    music: 'dragon',
+    homeR: 22,
+    fallName: 'THE NIGHT',
+    pace: { len: 400 },
+    crash: 14,
+  },
+  rings: [[-470, 113, 7, 1, 0.04], [470, 108, 5, -1, 0.02]],
+});

@@ -1,0 +1,42 @@
+import { deepFreeze } from '../../base/deepFreeze.js';
+
+// Steelmere: its catalogue row, sky, rules and start rings.
+export const silverEntry = deepFreeze({
+  id: 'silver',
+  name: 'Steelmere',
+  mode: 'foot',
+  shown: 1,
+  stages: ['A black storm closes in', 'Rain makes the metal treacherous', 'The storm is overhead'],
+  blurb: 'A round lake inside a ring of steel, crossed by ten bridges. Ten hangars hold mechs; climb in when the doors open. Stay out of the water.',
+  sky: {
+    top: '#4a586c',
+    bot: '#9aa6b6',
+    fog: '#8f9bab',
+    near: 160,
+    far: 2600,
+    sun: [0.35, 0.8, 0.45],
+    sunCol: '#e6edf8',
+    sunI: 2.6,
+    amb: 0.8,
+    hemi: '#cfd8e6',
+    hemiG: '#56606c',
+    envTop: '#8c9bb0',
+    envBot: '#b9c4d2',
+    exp: 1,
+    bloom: { t: 1.4, s: 0.25 },
+  },
+  settings: {
+    killY: -40,
+    hazardName: 'THE LAKE',
+    music: 'silver',
+    homeR: 4.5,
+    fallName: 'THE LAKE',
+    pace: { len: 1300, pat: 14 },
+    feature: ['speed', 'blast', 'freeze'],
+    rare: ['teamfreeze', 'god'],
+    kingSpot: { x: 0, y: 34, z: 0 },
+    holdAggro: 7,
+    minFlyY: 3,
+  },
+  rings: [[-27, 5, 0, 1, 0], [27, 5, 0, -1, 0]],
+});

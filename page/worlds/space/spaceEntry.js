@@ -1,0 +1,40 @@
+import { deepFreeze } from '../../base/deepFreeze.js';
+
+// Ringfall Belt: its catalogue row, sky, rules and start rings.
+export const spaceEntry = deepFreeze({
+  id: 'space',
+  name: 'Ringfall Belt',
+  mode: 'dragon',
+  shown: 1,
+  dark: 1,
+  stages: ['The stars dim', 'The world begins to flicker', 'It flickers faster'],
+  blurb: 'A belt of faceted asteroids under a ringed giant, flown in pods. Rock is hard on the hull; the stars will not stay lit for ever.',
+  sky: {
+    top: '#000004',
+    bot: '#020308',
+    fog: '#000002',
+    near: 4000,
+    far: 60000,
+    sun: [-0.6, 0.35, 0.72],
+    sunCol: '#fff6ea',
+    sunI: 3.6,
+    amb: 0.22,
+    hemi: '#9fb0d0',
+    hemiG: '#30343c',
+    envTop: '#0a0c14',
+    envBot: '#2a2e38',
+    exp: 1,
+    bloom: { t: 1, s: 0.4 },
+  },
+  settings: {
+    killY: -900,
+    hazardName: 'THE RINGS',
+    music: 'dragon',
+    homeR: 16,
+    fallName: 'OUTER SPACE',
+    pace: { len: 480 },
+    craft: 'pod',
+    crash: 16,
+  },
+  rings: [[-300, 0, 0, 1, 0], [300, 0, 0, -1, 0]],
+});

@@ -1,0 +1,41 @@
+import { deepFreeze } from '../../base/deepFreeze.js';
+
+// The White Yard: its catalogue row, sky, rules and start rings.
+export const trainingEntry = deepFreeze({
+  id: 'training',
+  name: 'The White Yard',
+  mode: 'foot',
+  shown: 1,
+  redArmour: 1,
+  finish: 'body',
+  stages: [],
+  blurb: 'A half-built white city with a cave beneath it, where both sides wear practice red. Nothing here turns against you.',
+  sky: {
+    top: '#1670e8',
+    bot: '#8fc6ff',
+    fog: '#dcebfa',
+    near: 200,
+    far: 1800,
+    sun: [0.35, 1, 0.4],
+    amb: 0.95,
+    hemi: '#ffffff',
+    hemiG: '#d8dade',
+    envTop: '#f4f6fa',
+    envBot: '#e6e8ec',
+    exp: 0.74,
+    bloom: { t: 1.3, s: 0.22 },
+  },
+  settings: {
+    killY: -40,
+    hazardName: 'THE WORLD',
+    music: 'training',
+    homeR: 7,
+    pace: { len: 620 },
+    feature: ['speed', 'wings', 'morph'],
+    rare: ['morph', 'flight'],
+    floor: -8,
+    navLos: true,
+    canToggle: true,
+  },
+  rings: [[-152, 0, 40, 1, 0], [137, 0, -40, -1, 0]],
+});

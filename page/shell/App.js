@@ -31,6 +31,7 @@ export class App {
   constructor({ parts = {}, location = globalThis.location, store = new SaveStore() } = {}) {
     this.parts = parts;
     this.store = store;
+    store.onUnsaved ??= () => this.hudToast('Progress could not be saved to disk. It is kept in this browser and sent again.');
     this.testMode = new URLSearchParams(location?.search ?? '').has('test');
     this.save = store.data;
     this.audio = null;

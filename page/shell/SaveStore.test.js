@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { SaveStore } from './SaveStore.js';
+import { SaveStore, unsentKey } from './SaveStore.js';
 import { defaultRecord, saveKey } from './saveDefaults.js';
 import { merge } from './merge.js';
 
@@ -91,15 +91,16 @@ function fakeWorld({ save = '', status = 200, local = null } = {}) {
         if ((init.method ?? 'GET') === 'GET') {
           return Promise.resolve({ ok: status < 300, text: () => Promise.resolve(save) });
         }
-        // POSTs finish when the test says so.
-        return new Promise((resolve) => pending.push(resolve));
+        // POSTs finish when the test says so, with the answer it gives.
+        return new Promise((resolve) => pending.push((answer = { ok: true }) => resolve(answer)));
       },
-      storage: { getItem: (k) => storage.get(k) ?? null, setItem: (k, v) => storage.set(k, v) },
+      storage: { getItem: (k) => storage.get(k) ?? null, setItem: (k, v) => storage.set(k, v), removeItem: (k) => storage.delete(k) },
       setTimeout: (fn, ms) => (timers.set(nextId, { fn, ms }), nextId++),
       clearTimeout: (id) => timers.delete(id),
     },
+    // Every waiting timer, the shortest first, as they would fall due.
     fire() {
-      const due = [...timers.entries()];
+      const due = [...timers.entries()].sort((a, b) => a[1].ms - b[1].ms);
       timers.clear();
       for (const [, t] of due) t.fn();
     },
@@ -149,7 +150,7 @@ test('a burst of changes is one stored copy and one POST, 200 ms after the last'
   await store.load();
   let stores = 0;
   const setItem = world.options.storage.setItem;
-  store.storage = { ...world.options.storage, setItem: (k, v) => (stores++, setItem(k, v)) };
+  store.storage = { ...world.options.storage, setItem: (k, v) => (k === saveKey && stores++, setItem(k, v)) };
   for (const fov of [80, 85, 90]) {
     store.data.settings.fov = fov;
     store.write();
@@ -222,4 +223,84 @@ test('reset restores every field and writes', async () => {
   assert.deepEqual(store.data, defaultRecord());
   world.fire();
   assert.deepEqual(JSON.parse(world.storage.get(saveKey)), defaultRecord());
+});
+
+test('a write the launcher refuses is kept, marked unsent, told once and sent again with a growing delay', async () => {
+  const world = fakeWorld();
+  let told = 0;
+  const store = new SaveStore({ ...world.options, onUnsaved: () => told++ });
+  await store.load();
+  const posted = () => world.requests.filter((r) => r.method === 'POST').map((p) => JSON.parse(p.body).notes);
+  store.data.notes = 1;
+  store.write();
+  world.fire();
+  assert.equal(world.storage.get(unsentKey), '1', 'unsent until the launcher answers');
+  world.pending.shift()({ ok: false, status: 500 });
+  await settle();
+  assert.equal(world.storage.get(unsentKey), '1');
+  assert.equal(told, 1);
+  assert.deepEqual([...world.timers.values()].map((t) => t.ms), [1000]);
+  // A change while the retry waits replaces what it will send; no POST yet.
+  store.data.notes = 2;
+  store.write();
+  world.fire(); // the debounce and the retry both fall due
+  assert.deepEqual(posted(), [1, 2]);
+  world.pending.shift()(Promise.reject(new Error('gone')));
+  await settle();
+  await settle();
+  assert.equal(told, 1, 'told once a page');
+  assert.deepEqual([...world.timers.values()].map((t) => t.ms), [2000]);
+  world.fire();
+  assert.deepEqual(posted(), [1, 2, 2]);
+  world.pending.shift()();
+  await settle();
+  assert.equal(world.storage.has(unsentKey), false, 'a confirmed write clears the mark');
+  assert.equal(world.timers.size, 0);
+  // The next failure starts from the first delay again.
+  store.write();
+  world.fire();
+  world.pending.shift()({ ok: false, status: 500 });
+  await settle();
+  assert.deepEqual([...world.timers.values()].map((t) => t.ms), [1000]);
+});
+
+test('at boot a local record marked unsent wins over the launcher\'s older copy and is sent to it', async (t) => {
+  const cases = [
+    // name, unsent mark, notes loaded, POSTs at boot
+    ['marked: the local record wins and is sent', '1', 9, 1],
+    ['not marked: the launcher\'s record wins', null, 4, 0],
+  ];
+  for (const [name, mark, notes, posts] of cases) {
+    await t.test(name, async () => {
+      const world = fakeWorld({ save: '{"notes":4}', local: '{"notes":9}' });
+      if (mark) world.storage.set(unsentKey, mark);
+      const store = new SaveStore(world.options);
+      await store.load();
+      assert.equal(store.data.notes, notes);
+      const sent = world.requests.filter((r) => r.method === 'POST');
+      assert.equal(sent.length, posts);
+      if (posts) {
+        assert.equal(JSON.parse(sent[0].body).notes, 9);
+        world.pending.shift()();
+        await settle();
+        assert.equal(world.storage.has(unsentKey), false);
+      }
+    });
+  }
+});
+
+test('a local copy that storage refused is never marked as the newer one', async () => {
+  const world = fakeWorld({ save: '{"notes":4}' });
+  const setItem = world.options.storage.setItem;
+  const store = new SaveStore({
+    ...world.options,
+    storage: { ...world.options.storage, setItem: (k, v) => { if (k !== unsentKey) throw new Error('full'); setItem(k, v); } },
+  });
+  await store.load();
+  store.data.notes = 5;
+  store.write();
+  world.fire();
+  world.pending.shift()({ ok: false, status: 500 });
+  await settle();
+  assert.equal(world.storage.has(unsentKey), false);
 });

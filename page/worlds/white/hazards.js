@@ -6,7 +6,7 @@ import { SEG } from './courseShape.js';
 // toppling monuments and falling ice. Every choice draws from the match's
 // generator inside the tick, in one fixed order, so both copies of a match
 // agree. Records carry the match frame they were made on as their id; the
-// scenery keys its overlays by it.
+// scenery keys its overlays by it. Nothing here is consumed by a reader.
 
 export const dimTargets = Object.freeze([0, 0.4, 0.62, 0.86]);
 const dimRate = 0.08; // per second
@@ -16,6 +16,7 @@ const fallEvery = Object.freeze([0, 17, 12, 9]);
 const iceEvery = Object.freeze([3, 3, 3, 3]);
 const fallTime = 3; // s a monument takes to land
 const shardTime = 1.7; // s from warning to impact
+export const eventRing = 64; // hazard events kept for readers
 
 export function makeHazardState() {
   return {
@@ -25,15 +26,31 @@ export function makeHazardState() {
     fallCd: stageCountdown(20, fallEvery, 0, 1),
     iceCd: stageCountdown(5, iceEvery, 0.5, 2),
     twilight: false,
-    events: [], // {type, x, y, z, r}: for the scenery's shakes, consumed there
+    // The last eventRing events, {type, x, y, z, r}, event n in slot
+    // n % eventRing; eventN counts every event so far. Readers (the
+    // scenery's camera shakes) keep their own count of what they have seen
+    // and never change these, so drawing or not leaves the state alike.
+    events: Array.from({ length: eventRing }, () => ({ type: '', x: 0, y: 0, z: 0, r: 0 })),
+    eventN: 0,
   };
 }
 
-// Capped, so a match drawn by nobody (no scenery to consume them) cannot
-// pile them up.
-export const event = (hz, type, x, y, z, r) => {
-  if (hz.events.length < 64) hz.events.push({ type, x, y, z, r });
-};
+export function event(hz, type, x, y, z, r) {
+  const e = hz.events[hz.eventN % eventRing];
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.z = z;
+  e.r = r;
+  hz.eventN++;
+}
+
+// Calls each(e) for every event after the first `seen`, oldest first (only
+// the last eventRing are kept), and returns the count to pass next time.
+export function eventsSince(hz, seen, each) {
+  for (let n = Math.max(seen, hz.eventN - eventRing); n < hz.eventN; n++) each(hz.events[n % eventRing]);
+  return hz.eventN;
+}
 
 function hurt(world, match, a, name, amount, cause = 'world', continuous = false) {
   world.hazardName = name;

@@ -10,6 +10,7 @@ import { propModels, setPropMesh } from '../propModels.js';
 import { SEG } from './courseShape.js';
 import { FrozenBeasts } from './frozenBeasts.js';
 import { GroundBatches } from './groundBatches.js';
+import { eventsSince } from './hazards.js';
 import { HazardOverlays } from './overlays.js';
 import { PropBatches } from './propBatches.js';
 import { cliffFoot } from './segmentGround.js';
@@ -355,6 +356,7 @@ export function whiteScenery(world, rand, cfg, match) {
     camera?.position.set(app.spec.x, app.spec.y, app.spec.z);
   }
 
+  let seenEvents = hz.eventN; // hazard events already shaken for
   world.frame = (app, camera, dt) => {
     time += dt;
     if (camera && (camera.far !== 9000 || camera.near !== 0.3)) {
@@ -372,8 +374,7 @@ export function whiteScenery(world, rand, cfg, match) {
     animateBeasts();
     overlays.update(course, hz, bs);
     boardsAndGems(camera);
-    for (const e of hz.events) app?.shake?.(e.x, e.y, e.z, e.r);
-    hz.events.length = 0;
+    seenEvents = eventsSince(hz, seenEvents, (e) => app?.shake?.(e.x, e.y, e.z, e.r));
   };
 
   const disposeWorld = world.dispose.bind(world);

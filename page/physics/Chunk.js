@@ -42,7 +42,8 @@ export class Chunk {
     this.wasOcc = false;
     this.twoT = 0;
     this.forced = false;
-    this.regrowT = 0;
+    this.regrowT = 0; // s until a crumbled piece starts rising back
+    this.riseT = 0; // s of that rise still to run; solid again when it ends
     this.bornT = 0;
     this.doomed = false; // set when a world dooms the piece to fall
     // Navigation: link cache, per-search bookkeeping, builder extras.

@@ -13,6 +13,8 @@ function place(mesh, c, shadow) {
   return mesh;
 }
 
+const tiltOf = (c) => -atan2(c.dy, 2 * c.hz);
+
 // Yaw first, then a tilt about the box's own x axis so the top face follows
 // the ramp; the length is stretched so its footprint stays 2·hz long. The
 // thickness is measured square to the tilted face, so it is thick·cos(tilt):
@@ -21,12 +23,18 @@ function place(mesh, c, shadow) {
 // tilted face would float thick/2·(1/cos − 1) above the surface.)
 export function boxMesh(c, material, shadow) {
   const mesh = new Mesh(unitBox, material);
-  const tilt = -atan2(c.dy, 2 * c.hz);
-  const k = cos(tilt);
+  const k = cos(tiltOf(c));
   mesh.rotation.order = 'YXZ';
-  mesh.rotation.set(tilt, c.yaw, 0);
+  restRotation(mesh, c);
   mesh.scale.set(2 * c.hx, c.thick * k, (2 * c.hz) / k);
   return place(mesh, c, shadow);
+}
+
+// The turn a piece's mesh stands at, to put it back after a fall: a box's
+// yaw and tilt; cylinders and builder-made meshes stand unturned.
+export function restRotation(mesh, c) {
+  if (c.type === 'box') mesh.rotation.set(tiltOf(c), c.yaw, 0);
+  else mesh.rotation.set(0, 0, 0);
 }
 
 export function cylMesh(c, material, shadow) {

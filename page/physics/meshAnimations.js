@@ -1,8 +1,12 @@
 import { tickSlack } from '../base/tickSlack.js';
+import { restRotation } from './chunkMeshes.js';
 // The World's piece animations: built pieces growing in, regrown pieces
 // rising back into place, removed and crumbled pieces falling away. They move
-// meshes only; the one thing that feeds the simulation, a risen piece
-// becoming solid, happens at a fixed tick count, the same on every copy.
+// meshes only, and nothing the simulation reads waits for them: a regrowing
+// piece times its own rise (`riseT`, run down by the world's tick whether it
+// has a mesh or not) and turns solid when that ends, and its mesh is only
+// posed from that timer. So a copy that draws differently, or not at all,
+// sees the piece come back on the same tick.
 
 export const growSeconds = 0.25;
 export const growFrom = 0.05; // of the full scale
@@ -12,8 +16,6 @@ export const fallSeconds = 2.6;
 export const fallGravity = 22; // m/s²
 
 export const growAnim = (m, full) => ({ m, t: 0, grow: { x: full.x, y: full.y, z: full.z } });
-
-export const riseAnim = (m, c, y1) => ({ m, t: 0, rise: true, c, y1 });
 
 // `kill` takes the mesh out of the scene at the end; `hide` only hides it,
 // for a piece that will regrow.
@@ -33,15 +35,6 @@ function step(a, dt) {
     if (p === 1) m.scale.set(a.grow.x, a.grow.y, a.grow.z);
     return p === 1;
   }
-  if (a.rise) {
-    const k = progress(a.t, riseSeconds);
-    m.position.y = a.y1 - riseDepth * (1 - k);
-    m.rotation.x = 0;
-    m.rotation.z = 0;
-    if (k < 1) return false;
-    a.c.alive = true;
-    return true;
-  }
   a.vy -= fallGravity * dt;
   m.position.y += a.vy * dt;
   m.rotation.x += a.rx * dt;
@@ -57,4 +50,19 @@ export function advanceAnims(anims, dt) {
   for (let i = anims.length - 1; i >= 0; i--) {
     if (step(anims[i], dt)) anims.splice(i, 1);
   }
+}
+
+// Takes mesh m out of the running animations: a fall that outlasts a short
+// regrowth would otherwise go on moving the rising piece and hide it at its
+// end.
+export function dropAnims(anims, m) {
+  for (let i = anims.length - 1; i >= 0; i--) if (anims[i].m === m) anims.splice(i, 1);
+}
+
+// A rising piece's mesh, from riseDepth below its rest height when the rise
+// starts (riseT = riseSeconds) up into place when it ends (riseT = 0).
+export function poseRise(m, c) {
+  const k = progress(riseSeconds - c.riseT, riseSeconds);
+  m.position.y = c.top - c.thick / 2 - riseDepth * (1 - k);
+  restRotation(m, c);
 }

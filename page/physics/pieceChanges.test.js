@@ -95,6 +95,34 @@ test('crumbling: a walker holds the shake, leaving starts it, and the piece regr
   assert.equal(c.alive, true);
 });
 
+test('a crumbled piece is solid again on the same tick with its mesh or without one', async (t) => {
+  // Regrowth 5 s, then 72 ticks of rise; a 1 s regrowth is over before the
+  // 2.6 s fall of the mesh, which must then not hide the risen piece.
+  for (const [name, extra] of [['mesh', {}], ['no mesh', { nomesh: true }], ['short regrowth', { regrow: 1 }]]) {
+    await t.test(name, () => {
+      const world = new World('test');
+      const c = crumbler(world, extra);
+      c.shakeT = tick / 2;
+      run(world, tick);
+      assert.equal(c.alive, false);
+      let waited = 0;
+      while (c.riseT === 0 && waited < 600) {
+        run(world, tick);
+        waited++;
+      }
+      assert.ok(Math.abs(waited - c.regrow * 60) <= 1, `the rise starts when the regrowth ends, after ${waited} ticks`);
+      assert.ok(Math.abs(c.riseT - 1.2) < 1e-9);
+      run(world, 71 * tick);
+      assert.equal(c.alive, false);
+      if (c.mesh) assert.ok(c.mesh.visible && c.mesh.position.y < 0.5 && c.mesh.position.y > 0.5 - 1, 'nearly up');
+      run(world, tick);
+      assert.deepEqual([c.alive, c.riseT], [true, 0]);
+      run(world, 3);
+      if (c.mesh) assert.deepEqual([c.mesh.visible, c.mesh.position.y], [true, 0.5], 'at rest, shown');
+    });
+  }
+});
+
 test('two walkers past twoMax force the piece down even while they stay', () => {
   const world = new World('test');
   world.twoMax = 5;

@@ -1,4 +1,5 @@
-import { advanceAnims, riseAnim } from './meshAnimations.js';
+import { tickSlack } from '../base/tickSlack.js';
+import { advanceAnims, dropAnims, poseRise, riseSeconds } from './meshAnimations.js';
 import { crumbleChunk, removeChunk, wallLife, wallThickness } from './pieceChanges.js';
 
 export const leaveShake = 2; // seconds of shaking after the last walker leaves
@@ -39,17 +40,31 @@ function crumbling(world, c, dt, frame) {
   crumbleChunk(world, c);
 }
 
+// A crumbled piece waits out its regrowth, then rises back for riseSeconds
+// and is solid again when the rise ends. Both clocks are the piece's own, so
+// a copy with no mesh for it (headless, or drawing it some other way) has it
+// back on the same tick; the mesh, where there is one, only follows.
 function regrowing(world, c, dt) {
   c.regrowT -= dt;
   if (c.regrowT > 0) return;
   c.regrowT = 0;
-  if (!c.mesh) {
+  c.riseT = riseSeconds;
+  const m = c.mesh;
+  if (!m) return;
+  dropAnims(world.anim, m);
+  m.visible = true;
+  poseRise(m, c);
+}
+
+function rising(c, dt) {
+  c.riseT -= dt;
+  // Ticks of 1/60 s fall a hair short of 1.2 s: without the slack the piece
+  // would come back one tick late.
+  if (c.riseT <= tickSlack) {
+    c.riseT = 0;
     c.alive = true;
-    return;
   }
-  c.mesh.visible = true;
-  c.mesh.rotation.set(0, 0, 0);
-  world.anim.push(riseAnim(c.mesh, c, c.top - c.thick / 2));
+  if (c.mesh) poseRise(c.mesh, c);
 }
 
 // Once per simulation tick, after every actor has moved, so occupation the
@@ -66,8 +81,10 @@ export function updateWorld(world, dt, frame) {
   for (let i = 0; i < chunks.length; ) {
     const c = chunks[i];
     if (c.crumble) {
+      if (c.riseT > 0) rising(c, dt);
+      else if (!c.alive && c.regrowT > 0) regrowing(world, c, dt);
+      // A piece solid again from this tick counts its walkers in it.
       if (c.alive) crumbling(world, c, dt, frame);
-      else if (c.regrowT > 0) regrowing(world, c, dt);
     }
     // A crumble without regrowth takes the piece out of the list.
     if (chunks[i] === c) i++;

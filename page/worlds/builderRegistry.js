@@ -48,8 +48,8 @@ function idSeed(id) {
 // Runs the builder registered for `world.id` inside the match's construction:
 // layout, then the defaults every world shares, then (unless bare) the
 // scenery. Bare also hides the world's own pieces, so only actors are drawn;
-// the meshes still exist, because their animations time the simulation's
-// regrowing pieces.
+// their meshes are still made, though nothing in the simulation waits on
+// them.
 export function buildWorld(world, rng, cfg, match, bare = pageBare) {
   const b = builderFor(world.id);
   if (b) b.layout(world, rng, cfg, match);

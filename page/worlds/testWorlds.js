@@ -5,9 +5,9 @@ import { CircleSet, sampleMirrored } from './mirroredSampling.js';
 import { startPoint } from './startRings.js';
 import { unitCone } from '../base/unitGeometries.js';
 
-// A small flat world for the tests and the headless runner, never offered by
-// a menu: a floor, a raised middle with a ramp up to it, a few crates
-// mirrored through the middle, two starts and spots of every tier.
+// Small worlds for the tests and the headless runner, never offered by a
+// menu. `test-flat`: a floor, a raised middle with a ramp up to it, a few
+// crates mirrored through the middle, two starts and spots of every tier.
 
 export const testFlatMeta = Object.freeze({
   id: 'test-flat',
@@ -68,6 +68,31 @@ function scenery(world, rand) {
   }
 }
 
+// Two start pads that crumble under their walkers and grow back, over a
+// floor: for tests of the pieces that change in play. Three walkers on a pad
+// overload it in half a second; it shakes, falls, regrows after 2 s, rises
+// back over 1.2 s and carries them again, so a match of a few seconds
+// runs through every step while the bodies stand still.
+export const testCrumbleMeta = Object.freeze({ ...testFlatMeta, id: 'test-crumble', name: 'Test Crumble',
+  blurb: 'Two pads that crumble and grow back.' });
+
+const crumblePad = Object.freeze({ x: 20, half: 5, top: 0.5, regrow: 2 }); // m, m, m, s
+
+function crumbleLayout(world) {
+  world.mode = 'foot';
+  world.killY = -30;
+  world.hazardName = 'THE TEST';
+  world.twoMax = 0.5; // s two walkers may share a pad
+  world.setFloor(0);
+  const stone = world.mat('stone', '#9aa0a8');
+  const { x, half, top, regrow } = crumblePad;
+  for (const side of [-1, 1]) {
+    world.addBox({ x: side * x, z: 0, hx: half, hz: half, top, thick: top, mat: stone, kind: 'pad', crumble: true, regrow });
+  }
+  world.starts = [startPoint(-x, top, 0, 1, 0), startPoint(x, top, 0, -1, 0)];
+}
+
 export function registerTestWorlds() {
   registerBuilder('test-flat', { layout, scenery, sceneSeed: 4242 }, testFlatMeta);
+  registerBuilder('test-crumble', { layout: crumbleLayout }, testCrumbleMeta);
 }

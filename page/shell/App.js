@@ -49,6 +49,7 @@ export class App {
     this.keys = {};
     this.pend = emptyPend();
     this.acc = 0;
+    this.backAcc = 0; // the backdrop match's own, as it ticks beside no match
     this.camYaw = 0;
     this.camPitch = -0.15;
     this.camDist = 5;
@@ -184,7 +185,12 @@ export class App {
   }
 
   backdropFrame(back, dt) {
-    back.update(dt);
+    // The backdrop is a match like any other: fixed ticks, never the
+    // frame's time, so its timers and collisions behave as in play.
+    this.backAcc = accumulate(this.backAcc, dt);
+    const due = ticksDue(this.backAcc, 1);
+    for (let k = 0; k < due; k++) back.update(tickSeconds);
+    this.backAcc = afterTicks(this.backAcc, due, 1);
     back.syncVisuals(dt);
     this.orbitAngle += dt * 0.035;
     const f = this.follow;

@@ -1,13 +1,21 @@
-// Throughput and latency of the launcher's front under 64 keep-alive
-// connections (wrk), and its resident memory when idle. Prints figures; it
-// asserts nothing. Run with `make bench`.
-import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+// The launcher's front under load, beside nginx serving a tiny static file
+// in the same run: requests per second at 64 keep-alive connections (wrk),
+// the heartbeat's latency while 1,000 connections keep saving, and resident
+// memory. Prints figures; it asserts nothing. Run with `make bench`;
+// `CORVANTIS_LAUNCHER` points it at another build.
+import { spawn, spawnSync } from 'node:child_process';
+import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { availableParallelism, tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startLauncher } from '../tests/browser/support/launcher.js';
 
 const seconds = Number(process.env.BENCH_SECONDS ?? 10);
 const connections = 64;
+const stormConnections = 1000;
+// Another program's fixed port, kept out of every pick here.
+const reservedPort = 47615;
 
 function residentKiB(pid) {
   const status = readFileSync(`/proc/${pid}/status`, 'utf8');
@@ -19,37 +27,156 @@ function toMs(text) {
   return Number(value) * { us: 0.001, ms: 1, s: 1000 }[unit];
 }
 
-function wrk(url) {
-  const run = spawnSync('wrk', ['-t4', `-c${connections}`, `-d${seconds}s`, '--latency', url], { encoding: 'utf8' });
-  if (run.status !== 0) throw new Error(`wrk failed: ${run.stderr || run.error}`);
-  const out = run.stdout;
+// A heartbeat slower than wrk's default 2 s would count as an error instead
+// of a latency; the longer time-out keeps it in the figures.
+function wrkArgs({ threads = 4, conns = connections, script } = {}, url) {
+  return [`-t${threads}`, `-c${conns}`, `-d${seconds}s`, '--timeout', '10s', '--latency',
+    ...(script ? ['-s', script] : []), url];
+}
+
+function parseWrk(out) {
   const percentile = (p) => toMs(new RegExp(`^\\s+${p}%\\s+(\\S+)`, 'm').exec(out)?.[1] ?? '');
-  const errors = /Non-2xx or 3xx responses: (\d+)/.exec(out)?.[1] ?? '0';
+  const socketErrors = /Socket errors: connect (\d+), read (\d+), write (\d+), timeout (\d+)/.exec(out);
   return {
     rps: Number(/Requests\/sec:\s+([\d.]+)/.exec(out)?.[1]),
     p50: percentile(50),
     p99: percentile(99),
     transfer: /Transfer\/sec:\s+(\S+)/.exec(out)?.[1],
-    errors: Number(errors),
+    errors: Number(/Non-2xx or 3xx responses: (\d+)/.exec(out)?.[1] ?? 0),
+    socketErrors: socketErrors ? socketErrors.slice(1).reduce((sum, n) => sum + Number(n), 0) : 0,
   };
 }
 
+function wrk(url, options) {
+  const run = spawnSync('wrk', wrkArgs(options, url), { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`wrk failed: ${run.stderr || run.error}`);
+  return parseWrk(run.stdout);
+}
+
+// The same, without blocking this process, so that two can run at once.
+function wrkAsync(url, options) {
+  const child = spawn('wrk', wrkArgs(options, url), { stdio: ['ignore', 'pipe', 'pipe'] });
+  let out = '';
+  let err = '';
+  child.stdout.on('data', (data) => { out += data; });
+  child.stderr.on('data', (data) => { err += data; });
+  return new Promise((done, failed) => child.on('exit', (code) => {
+    if (code !== 0) failed(new Error(`wrk failed: ${err}`));
+    else done(parseWrk(out));
+  }));
+}
+
+function line(label, r) {
+  return `${label.padEnd(26)} ${r.rps.toFixed(0).padStart(8)} req/s  p50 ${r.p50.toFixed(3)} ms  ` +
+    `p99 ${r.p99.toFixed(3)} ms  ${r.transfer}/s  non-2xx ${r.errors}  socket errors ${r.socketErrors}`;
+}
+
+async function freePort() {
+  for (;;) {
+    const port = await new Promise((done) => {
+      const probe = createServer().listen(0, '127.0.0.1', () => {
+        const { port: taken } = probe.address();
+        probe.close(() => done(taken));
+      });
+    });
+    if (port !== reservedPort) return port;
+  }
+}
+
+function nginxBinary() {
+  for (const candidate of ['/usr/sbin/nginx', '/usr/bin/nginx']) if (existsSync(candidate)) return candidate;
+  return spawnSync('sh', ['-c', 'command -v nginx'], { encoding: 'utf8' }).stdout.trim() || null;
+}
+
+// nginx with as many workers as this process may use cores, serving one
+// tiny file from a private folder on a loopback port.
+async function startNginx(binary) {
+  const prefix = mkdtempSync(join(tmpdir(), 'corvantis-nginx-'));
+  chmodSync(prefix, 0o755);
+  writeFileSync(join(prefix, 'ping.txt'), 'ok\n');
+  const port = await freePort();
+  const config = join(prefix, 'nginx.conf');
+  writeFileSync(config, `
+daemon off;
+worker_processes ${availableParallelism()};
+pid ${prefix}/nginx.pid;
+error_log ${prefix}/error.log;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  server {
+    listen 127.0.0.1:${port};
+    root ${prefix};
+  }
+}
+`);
+  const child = spawn(binary, ['-p', prefix, '-e', join(prefix, 'error.log'), '-c', config],
+    { stdio: ['ignore', 'ignore', 'inherit'] });
+  const exited = new Promise((done) => child.on('exit', done));
+  const url = `http://127.0.0.1:${port}/ping.txt`;
+  for (let waited = 0; waited < 5000; waited += 50) {
+    if (await fetch(url).then((r) => r.ok, () => false)) break;
+    await sleep(50);
+  }
+  return {
+    url,
+    async stop() {
+      child.kill('SIGQUIT');
+      await Promise.race([exited, sleep(5000).then(() => child.kill('SIGKILL'))]);
+      rmSync(prefix, { recursive: true, force: true });
+    },
+  };
+}
+
+async function saveStorm(base, scratch) {
+  const record = JSON.stringify({ notes: 1200, owned: ['a_red', 'b_blue'], pad: 'x'.repeat(8000) });
+  const script = join(scratch, 'save.lua');
+  writeFileSync(script, `wrk.method = "POST"\nwrk.headers["Content-Type"] = "application/json"\n` +
+    `wrk.body = ${JSON.stringify(record)}\n`);
+  const calm = wrk(base + 'api/ping', { threads: 1, conns: 1 });
+  const storm = wrkAsync(base + 'api/save', { threads: 2, conns: stormConnections, script });
+  // Let the storm reach its connections before the heartbeat is timed.
+  await sleep(500);
+  const during = await wrkAsync(base + 'api/ping', { threads: 1, conns: 1 });
+  const saves = await storm;
+  console.log(line('GET /api/ping alone', calm));
+  console.log(line('GET /api/ping in the storm', during));
+  console.log(line(`POST /api/save x${stormConnections}`, saves));
+}
+
 const launcher = await startLauncher();
+const scratch = mkdtempSync(join(tmpdir(), 'corvantis-bench-'));
 try {
-  await fetch(new URL('api/ping', launcher.url.replace('localhost', '127.0.0.1')));
+  const base = launcher.url.replace('localhost', '127.0.0.1');
+  await fetch(base + 'api/ping');
   await sleep(500);
   const idle = residentKiB(launcher.pid);
-  const page = (await (await fetch(launcher.url.replace('localhost', '127.0.0.1'))).arrayBuffer()).byteLength;
+  const page = (await (await fetch(base)).arrayBuffer()).byteLength;
 
-  console.log(`launcher bench: ${connections} connections, ${seconds} s per route, page ${page} bytes`);
+  console.log(`launcher bench: ${connections} connections, ${seconds} s per run, page ${page} bytes, ` +
+    `${availableParallelism()} cores`);
   console.log(`idle resident memory: ${(idle / 1024).toFixed(1)} MiB`);
-  const base = launcher.url.replace('localhost', '127.0.0.1');
-  for (const route of ['api/ping', '']) {
-    const r = wrk(base + route);
-    console.log(`GET /${route.padEnd(9)} ${r.rps.toFixed(0).padStart(8)} req/s  p50 ${r.p50.toFixed(3)} ms  ` +
-      `p99 ${r.p99.toFixed(3)} ms  ${r.transfer}/s  non-2xx ${r.errors}`);
+  const ping = wrk(base + 'api/ping');
+  console.log(line('GET /api/ping', ping));
+  console.log(line('GET /', wrk(base)));
+
+  const binary = nginxBinary();
+  if (!binary) {
+    console.log('nginx: not installed (tools/install-deps.sh bench), no comparison');
+  } else {
+    const nginx = await startNginx(binary);
+    try {
+      const tiny = wrk(nginx.url);
+      console.log(line('nginx GET /ping.txt', tiny));
+      console.log(`tiny route, launcher / nginx: ${(ping.rps / tiny.rps).toFixed(2)}`);
+    } finally {
+      await nginx.stop();
+    }
   }
+
+  await saveStorm(base, scratch);
   console.log(`resident memory after load: ${(residentKiB(launcher.pid) / 1024).toFixed(1)} MiB`);
 } finally {
   await launcher.stop();
+  rmSync(scratch, { recursive: true, force: true });
 }

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libboost1.81-dev nlohmann-json3-dev libgtest-dev libgmock-dev chromium)
-[ "${1:-}" = bench ] && packages+=(wrk)
+[ "${1:-}" = bench ] && packages+=(wrk nginx-light)
 
 missing=()
 for package in "${packages[@]}"; do

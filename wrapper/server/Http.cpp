@@ -16,9 +16,21 @@ Reply finish(const Request& request, http::response<Body>&& response) {
 
 }  // namespace
 
-std::string_view requestPath(std::string_view target) {
-    auto end = target.find_first_of("?#");
-    return target.substr(0, end);
+RequestTarget splitTarget(std::string_view target) {
+    RequestTarget parts;
+    if (auto mark = target.find("://"); mark != std::string_view::npos && !target.starts_with('/') &&
+                                        target.find_first_of("/?#") > mark) {
+        parts.scheme = target.substr(0, mark);
+        target.remove_prefix(mark + 3);
+        auto end = target.find_first_of("/?#");
+        parts.authority = target.substr(0, end);
+        target.remove_prefix(parts.authority.size());
+        parts.path = target.substr(0, target.find_first_of("?#"));
+        if (parts.path.empty()) parts.path = "/";
+        return parts;
+    }
+    parts.path = target.substr(0, target.find_first_of("?#"));
+    return parts;
 }
 
 Reply textReply(const Request& request, http::status status, std::string_view message) {

@@ -21,8 +21,19 @@ inline constexpr std::size_t maxBodyBytes = 1024 * 1024;
 
 inline constexpr std::string_view plainText = "text/plain; charset=utf-8";
 
-// The path of a request target, without query or fragment.
-std::string_view requestPath(std::string_view target);
+// A request target in origin form ("/api/ping?t=1") or in absolute form
+// ("http://localhost:47615/api/ping"), which clients may send and servers
+// must understand; scheme and authority are empty in origin form.
+struct RequestTarget {
+    std::string_view scheme;
+    std::string_view authority;
+    std::string_view path;  // without query or fragment; "/" when absent
+};
+
+RequestTarget splitTarget(std::string_view target);
+
+// The path of a request target, in either form.
+inline std::string_view requestPath(std::string_view target) { return splitTarget(target).path; }
 
 // Every error answer: the message and a line feed, as plain text.
 Reply textReply(const Request& request, http::status status, std::string_view message);

@@ -47,10 +47,13 @@ void HttpSession::onHeader(beast::error_code ec) {
         return;
     }
     const auto& header = parser_->get();
-    if (!router_.admit(header)) {
-        // An unread body would be taken for the next request.
-        if (parser_->is_done()) return send(textReply(header, http::status::forbidden, "forbidden"), false);
-        return send(textReply(closing(header), http::status::forbidden, "forbidden"), true);
+    switch (router_.admit(header)) {
+        case Admission::admitted: break;
+        case Admission::malformed: return send(textReply(closing(header), http::status::bad_request, "bad request"), true);
+        case Admission::forbidden:
+            // An unread body would be taken for the next request.
+            if (parser_->is_done()) return send(textReply(header, http::status::forbidden, "forbidden"), false);
+            return send(textReply(closing(header), http::status::forbidden, "forbidden"), true);
     }
     if (auto length = parser_->content_length(); length && *length > maxBodyBytes)
         return send(textReply(closing(header), http::status::payload_too_large, "request body too large"), true);

@@ -14,10 +14,10 @@ void Router::prefix(std::string prefix, Handler handler) {
 
 void Router::fallback(Handler handler) { fallback_ = std::move(handler); }
 
-bool Router::admit(const Request& header) const {
-    if (!guard_.admits(header[http::field::host], header[http::field::origin])) return false;
-    lastSeen_.store(unixNow());
-    return true;
+Admission Router::admit(const http::request_header<>& header) const {
+    auto verdict = guard_.judge(header);
+    if (verdict == Admission::admitted) lastSeen_.store(unixNow());
+    return verdict;
 }
 
 Reply Router::dispatch(Request& request) const {

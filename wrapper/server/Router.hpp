@@ -25,8 +25,9 @@ public:
     void prefix(std::string prefix, Handler handler);
     void fallback(Handler handler);
 
-    // Called on the header alone, before any body is read.
-    bool admit(const Request& header) const;
+    // Called on the header alone, before any body is read; an admitted
+    // request is stamped as a sign of life.
+    Admission admit(const http::request_header<>& header) const;
 
     Reply dispatch(Request& request) const;
 

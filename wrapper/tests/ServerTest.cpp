@@ -1,6 +1,7 @@
 #include "server/Server.hpp"
 
 #include "server/QuitSignal.hpp"
+#include "server/Routes.hpp"
 #include "support/HttpClient.hpp"
 #include "support/TempDir.hpp"
 
@@ -118,6 +119,8 @@ struct GuardWireCase {
     std::string host;  // "-" sends none
     std::string origin;  // "" sends none
     unsigned status;
+    std::string target = "/api/ping";
+    std::vector<std::pair<std::string, std::string>> more = {};
 };
 
 TEST_F(ServerTest, GuardDecidesBeforeAnyRoute) {
@@ -132,15 +135,22 @@ TEST_F(ServerTest, GuardDecidesBeforeAnyRoute) {
         {"https origin", "localhost:" + p, "https://localhost:" + p, 403},
         {"null origin", "localhost:" + p, "null", 403},
         {"origin on another port", "localhost:" + p, "http://localhost:1", 403},
+        {"fetch from our own page", "localhost:" + p, "", 204, "/api/ping", {{"Sec-Fetch-Site", "same-origin"}}},
+        {"another site's image", "localhost:" + p, "", 403, "/api/ping", {{"Sec-Fetch-Site", "cross-site"}}},
+        {"host twice", "localhost:" + p, "", 400, "/api/ping", {{"Host", "evil.example"}}},
+        {"absolute-form target", "localhost:" + p, "", 204, "http://localhost:" + p + "/api/ping?t=1"},
+        {"absolute-form index", "localhost:" + p, "", 200, "http://127.0.0.1:" + p + "/index.html"},
+        {"absolute-form elsewhere", "localhost:" + p, "", 403, "http://evil.example/api/ping"},
     };
     for (const auto& c : cases) {
-        HttpCall call{.target = "/api/ping", .omitHost = c.host == "-"};
+        HttpCall call{.target = c.target, .omitHost = c.host == "-"};
         if (c.host != "-") call.headers.emplace_back("Host", c.host);
         if (!c.origin.empty()) call.headers.emplace_back("Origin", c.origin);
+        call.headers.insert(call.headers.end(), c.more.begin(), c.more.end());
         auto answer = httpCall(port, call);
         EXPECT_EQ(answer.status, c.status) << c.name;
-        if (c.status == 403) {
-            EXPECT_EQ(answer.body, "forbidden\n") << c.name;
+        if (c.status == 403 || c.status == 400) {
+            EXPECT_EQ(answer.body, c.status == 403 ? "forbidden\n" : "bad request\n") << c.name;
             EXPECT_EQ(answer.header("content-type"), "text/plain; charset=utf-8") << c.name;
         }
     }
@@ -154,6 +164,18 @@ TEST_F(ServerTest, RefusedRequestsWriteNothingAndKeepNothingAlive) {
                                    .body = "{\"notes\":999999}"});
     EXPECT_EQ(refused.status, 403u);
     EXPECT_EQ(httpCall(port, {.target = "/api/quit", .headers = {{"Host", "localhost"}}}).status, 403u);
+    // Another site's <img src> or no-cors fetch: our Host, no Origin.
+    EXPECT_EQ(httpCall(port, {.target = "/api/quit",
+                              .headers = {{"Host", "localhost:" + p}, {"Sec-Fetch-Site", "cross-site"}}})
+                  .status,
+              403u);
+    EXPECT_EQ(httpCall(port, {.method = "POST",
+                              .target = "/api/save",
+                              .headers = {{"Host", "localhost:" + p}, {"Host", "evil.example"}},
+                              .body = "{\"notes\":999999}"})
+                  .status,
+              400u);
+    std::this_thread::sleep_for(quitDelay * 2);
     EXPECT_EQ(lastSeen.load(), 0);
     EXPECT_FALSE(std::filesystem::exists(saveFile()));
     EXPECT_EQ(quitCalls.load(), 0);

@@ -40,8 +40,10 @@ HttpAnswer httpCall(std::uint16_t port, const HttpCall& call) {
 
     http::request<http::string_body> request(http::string_to_verb(call.method), call.target, 11);
     if (request.method() == http::verb::unknown) request.method_string(call.method);
-    if (!call.omitHost) request.set(http::field::host, "127.0.0.1:" + std::to_string(port));
-    for (const auto& [name, value] : call.headers) request.set(name, value);
+    bool hostGiven = std::ranges::any_of(call.headers, [](const auto& field) { return beast::iequals(field.first, "Host"); });
+    if (!call.omitHost && !hostGiven) request.set(http::field::host, "127.0.0.1:" + std::to_string(port));
+    // Inserted, not set: a field given twice is sent twice.
+    for (const auto& [name, value] : call.headers) request.insert(name, value);
     request.set(http::field::connection, "close");
     request.body() = call.body;
     if (call.chunked) request.chunked(true);

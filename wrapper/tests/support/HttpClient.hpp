@@ -21,7 +21,8 @@ struct HttpAnswer {
 struct HttpCall {
     std::string method = "GET";
     std::string target = "/";
-    // Host defaults to 127.0.0.1:<port>; set it to "" to send none.
+    // Sent in this order, repeats included. Host defaults to
+    // 127.0.0.1:<port> unless one is given here or `omitHost` is set.
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     bool chunked = false;

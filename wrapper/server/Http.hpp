@@ -19,6 +19,11 @@ using Reply = http::message_generator;
 // No route takes more; the largest records the page writes are far smaller.
 inline constexpr std::size_t maxBodyBytes = 1024 * 1024;
 
+// Browsers send every cookie set for "localhost" to every port, so other
+// local web apps' cookies arrive here too; a few of those outgrow Beast's
+// 8 KiB default.
+inline constexpr std::size_t maxHeaderBytes = 64 * 1024;
+
 inline constexpr std::string_view plainText = "text/plain; charset=utf-8";
 
 // A request target in origin form ("/api/ping?t=1") or in absolute form

@@ -32,6 +32,7 @@ void HttpSession::start() {
 
 void HttpSession::readHeader() {
     parser_.emplace();
+    parser_->header_limit(maxHeaderBytes);
     // The length is judged after the guard has seen the header, so that a
     // stranger's request is refused for what it is, not for its size.
     parser_->body_limit(boost::none);
@@ -65,6 +66,9 @@ void HttpSession::onHeader(beast::error_code ec) {
 void HttpSession::onBody(beast::error_code ec) {
     if (ec == http::error::body_limit)
         return send(textReply(closing(parser_->get()), http::status::payload_too_large, "request body too large"), true);
+    // A broken chunked body leaves no way to find where the next request
+    // starts: answer, and end the connection.
+    if (isParseError(ec)) return send(textReply(closing(parser_->get()), http::status::bad_request, "bad request"), true);
     if (ec) return;
     auto request = parser_->release();
     send(router_.dispatch(request), false);

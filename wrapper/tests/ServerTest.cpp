@@ -298,6 +298,15 @@ TEST_F(ServerTest, QuitAnswersFirstAndRaisesOnce) {
 
 TEST_F(ServerTest, GarbageGetsAnAnswerAndTheServiceGoesOn) {
     auto p = std::to_string(port);
+    auto cookies = [](int count, std::size_t size) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "Cookie: app" + std::to_string(i) + "=" + std::string(size, 'c') + "\r\n";
+        return lines;
+    };
+    auto chunked = [&](const std::string& body) {
+        return "POST /api/save HTTP/1.1\r\nHost: localhost:" + p +
+               "\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" + body;
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"NOT HTTP AT ALL\r\n\r\n", "HTTP/1.1 400"},
         {"GET / HTTP/1.1\r\nHost: localhost:" + p + "\r\nContent-Length: nope\r\n\r\n", "HTTP/1.1 400"},
@@ -307,6 +316,22 @@ TEST_F(ServerTest, GarbageGetsAnAnswerAndTheServiceGoesOn) {
         {"BREW /api/save HTTP/1.1\r\nHost: elsewhere\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.1 403"},
         {"BREW /api/ping HTTP/1.1\r\nHost: localhost:" + p + "\r\nConnection: close\r\n\r\n", "HTTP/1.1 204"},
         {"HEAD /api/save HTTP/1.0\r\nHost: localhost:" + p + "\r\nContent-Length: 99999999\r\n\r\n", "HTTP/1.0 413"},
+        // Other local apps' cookies reach every localhost port.
+        {"GET /api/ping HTTP/1.1\r\nHost: localhost:" + p + "\r\nConnection: close\r\n" + cookies(3, 3000) + "\r\n",
+         "HTTP/1.1 204"},
+        {"GET /api/ping HTTP/1.1\r\nHost: localhost:" + p + "\r\nConnection: close\r\n" + cookies(20, 3000) + "\r\n",
+         "HTTP/1.1 204"},
+        {"GET /api/ping HTTP/1.1\r\nHost: localhost:" + p + "\r\n" + cookies(23, 3000) + "\r\n", "HTTP/1.1 400"},
+        // Chunked bodies whose framing is broken.
+        {chunked("zz\r\n{}\r\n0\r\n\r\n"), "HTTP/1.1 400"},
+        {chunked("-2\r\n{}\r\n0\r\n\r\n"), "HTTP/1.1 400"},
+        {chunked("\r\n{}\r\n0\r\n\r\n"), "HTTP/1.1 400"},
+        {chunked("FFFFFFFFFFFFFFFFFF\r\n{}\r\n0\r\n\r\n"), "HTTP/1.1 400"},
+        {chunked("2\r\n{}XX0\r\n\r\n"), "HTTP/1.1 400"},
+        {chunked("2;\x01\r\n{}\r\n0\r\n\r\n"), "HTTP/1.1 400"},
+        {chunked("2 3\r\n{}\r\n0\r\n\r\n"), "HTTP/1.1 400"},
+        {chunked("100001\r\n{"), "HTTP/1.1 413"},
+        {chunked("2\r\n{}\r\n0\r\n\r\n"), "HTTP/1.1 204"},
     };
     for (const auto& [input, expected] : cases) {
         auto reply = testing::rawExchange(port, input);

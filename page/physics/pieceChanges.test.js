@@ -110,7 +110,7 @@ test('a crumbled piece is solid again on the same tick with its mesh or without 
         run(world, tick);
         waited++;
       }
-      assert.ok(Math.abs(waited - c.regrow * 60) <= 1, `the rise starts when the regrowth ends, after ${waited} ticks`);
+      assert.equal(waited, c.regrow * 60, 'the rise starts on the tick the regrowth ends');
       assert.ok(Math.abs(c.riseT - 1.2) < 1e-9);
       run(world, 71 * tick);
       assert.equal(c.alive, false);

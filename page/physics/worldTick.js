@@ -46,7 +46,8 @@ function crumbling(world, c, dt, frame) {
 // back on the same tick; the mesh, where there is one, only follows.
 function regrowing(world, c, dt) {
   c.regrowT -= dt;
-  if (c.regrowT > 0) return;
+  // The same slack as every duration: a 5 s regrowth is 300 ticks, not 301.
+  if (c.regrowT > tickSlack) return;
   c.regrowT = 0;
   c.riseT = riseSeconds;
   const m = c.mesh;

@@ -34,6 +34,14 @@ public:
 
 std::int64_t unixNow();
 
+// Stamps `lastSeen` with the current second. Every admitted request calls
+// this from whichever thread serves it; writing only when the second has
+// changed keeps those threads from fighting over one cache line.
+inline void markSeen(std::atomic<std::int64_t>& lastSeen) {
+    auto now = unixNow();
+    if (lastSeen.load(std::memory_order_relaxed) != now) lastSeen.store(now);
+}
+
 enum class EndReason { quit, neverReached, idle };
 
 // Blocks until the launcher should end: on quit, when no page ever called

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "server/Router.hpp"
+#include "server/HttpSession.hpp"
+#include "server/IoPool.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -9,10 +10,11 @@
 
 namespace corvantis {
 
-// Accepts connections on a bound acceptor and gives each its own session.
+// Accepts connections on a bound acceptor and gives each its own session,
+// on the pool's contexts in turn.
 class Listener : public std::enable_shared_from_this<Listener> {
 public:
-    Listener(boost::asio::ip::tcp::acceptor acceptor, const Router& router);
+    Listener(boost::asio::ip::tcp::acceptor acceptor, IoPool& pool, const SessionContext& context);
 
     void start();
     void stop();
@@ -22,7 +24,8 @@ private:
 
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer retry_;
-    const Router& router_;
+    IoPool& pool_;
+    const SessionContext& context_;
 };
 
 }  // namespace corvantis

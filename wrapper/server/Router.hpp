@@ -1,17 +1,34 @@
 #pragma once
 
+#include "server/FailureLog.hpp"
 #include "server/HostGuard.hpp"
 #include "server/Http.hpp"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace corvantis {
 
-using Handler = std::function<Reply(Request&)>;
+// How a route answers after its handler has returned (the save route, once
+// the record is on disk). Callable from any thread, once.
+using Respond = std::move_only_function<void(Reply reply)>;
+
+// The connection's side of an answer given later.
+class ReplyLater {
+public:
+    // The means to answer the request being dispatched.
+    virtual Respond respond() = 0;
+
+protected:
+    ~ReplyLater() = default;
+};
+
+// Gives the answer, or nothing when it will answer through `later.respond()`.
+using Handler = std::function<std::optional<Reply>(Request& request, ReplyLater& later)>;
 
 // Finds the handler for a path: exact paths first, then path prefixes such
 // as "/ph/", then the fallback that takes everything else. Every request
@@ -19,7 +36,7 @@ using Handler = std::function<Reply(Request&)>;
 // a sign of life.
 class Router {
 public:
-    Router(HostGuard guard, std::atomic<std::int64_t>& lastSeen);
+    Router(HostGuard guard, std::atomic<std::int64_t>& lastSeen, FailureLog& log);
 
     void exact(std::string path, Handler handler);
     void prefix(std::string prefix, Handler handler);
@@ -29,7 +46,9 @@ public:
     // request is stamped as a sign of life.
     Admission admit(const http::request_header<>& header) const;
 
-    Reply dispatch(Request& request) const;
+    // A handler that throws is answered 500: the connection, and the page
+    // waiting on it, hear that something failed.
+    std::optional<Reply> dispatch(Request& request, ReplyLater& later) const;
 
 private:
     struct Route {
@@ -37,8 +56,11 @@ private:
         Handler handler;
     };
 
+    const Handler* find(std::string_view path) const;
+
     HostGuard guard_;
     std::atomic<std::int64_t>& lastSeen_;
+    FailureLog& log_;
     std::vector<Route> exact_;
     std::vector<Route> prefixes_;
     Handler fallback_;

@@ -22,14 +22,19 @@ Reply readSave(const RouteContext& context, const Request& request) {
 }
 
 // The record is the page's own business; all that is checked is that it
-// looks like a JSON object, so that a stray form post cannot replace it.
-Reply writeSave(const RouteContext& context, const Request& request) {
-    const auto& body = request.body();
-    if (body.empty() || body.front() != '{') return textReply(request, http::status::bad_request, "bad save");
-    // A failed write leaves the previous save.json whole, and the page
-    // writes again on its next change; there is nothing it could do now.
-    (void)context.save.write(body);
-    return emptyReply(request, http::status::no_content);
+// looks like a JSON object, so that a stray form post cannot replace it. The
+// answer waits for the disk: a 204 tells the page its record is kept, and a
+// 500 that it must keep the record itself and try again.
+std::optional<Reply> writeSave(const RouteContext& context, Request& request, ReplyLater& later) {
+    auto record = std::move(request.body());
+    if (record.empty() || record.front() != '{') return textReply(request, http::status::bad_request, "bad save");
+    context.saves.write(std::move(record), [&log = context.log, request = std::move(request),
+                                            respond = later.respond()](const Result<void, SaveError>& written) mutable {
+        if (written) return respond(emptyReply(request, http::status::no_content));
+        log.report("save", message(written.error()));
+        respond(textReply(request, http::status::internal_server_error, "save not written"));
+    });
+    return std::nullopt;
 }
 
 Reply quit(const RouteContext& context, const Request& request) {
@@ -42,16 +47,18 @@ Reply quit(const RouteContext& context, const Request& request) {
 
 void addLauncherRoutes(Router& router, RouteContext context) {
     auto shared = std::make_shared<const RouteContext>(std::move(context));
-    router.fallback([shared](Request& request) { return index(*shared, request); });
-    router.exact("/api/save", [shared](Request& request) {
-        if (request.method() == http::verb::post) return writeSave(*shared, request);
+    router.fallback([shared](Request& request, ReplyLater&) -> std::optional<Reply> { return index(*shared, request); });
+    router.exact("/api/save", [shared](Request& request, ReplyLater& later) -> std::optional<Reply> {
+        if (request.method() == http::verb::post) return writeSave(*shared, request, later);
         return readSave(*shared, request);
     });
-    router.exact("/api/ping", [shared](Request& request) {
-        shared->lastSeen.store(unixNow());
+    router.exact("/api/ping", [shared](Request& request, ReplyLater&) -> std::optional<Reply> {
+        markSeen(shared->lastSeen);
         return emptyReply(request, http::status::no_content);
     });
-    router.exact("/api/quit", [shared](Request& request) { return quit(*shared, request); });
+    router.exact("/api/quit", [shared](Request& request, ReplyLater&) -> std::optional<Reply> {
+        return quit(*shared, request);
+    });
 }
 
 }  // namespace corvantis

@@ -2,6 +2,7 @@
 
 #include "server/Router.hpp"
 #include "server/SaveFile.hpp"
+#include "server/SaveWriter.hpp"
 
 #include <boost/asio/any_io_executor.hpp>
 
@@ -18,7 +19,9 @@ inline constexpr std::chrono::milliseconds quitDelay{150};
 
 struct RouteContext {
     std::span<const char> page;
-    SaveFile& save;
+    const SaveFile& save;
+    SaveWriter& saves;
+    FailureLog& log;
     std::atomic<std::int64_t>& lastSeen;
     std::function<void()> quit;
     boost::asio::any_io_executor executor;

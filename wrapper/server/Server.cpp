@@ -45,56 +45,54 @@ std::string_view describe(ServerError code) {
     return "server error";
 }
 
-RunningServer::RunningServer(const ServerOptions& options, std::unique_ptr<net::io_context> io, tcp::acceptor acceptor)
-    : io_(std::move(io)),
+RunningServer::RunningServer(const ServerOptions& options, const ServerSettings& settings,
+                             std::unique_ptr<FailureLog> log, std::unique_ptr<IoPool> pool, tcp::acceptor acceptor)
+    : settings_(settings),
+      log_(std::move(log)),
+      connections_(settings.maxConnections),
       port_(acceptor.local_endpoint().port()),
       save_(options.dataDir),
-      router_(HostGuard(port_), options.lastSeen) {
+      saves_([this](std::string_view record) { return save_.write(record); }),
+      router_(HostGuard(port_), options.lastSeen, *log_),
+      sessions_{.router = router_, .settings = settings_, .connections = connections_, .log = *log_},
+      pool_(std::move(pool)) {
     addLauncherRoutes(router_, {
                                    .page = embeddedPage(),
                                    .save = save_,
+                                   .saves = saves_,
+                                   .log = *log_,
                                    .lastSeen = options.lastSeen,
                                    .quit = options.quit,
-                                   .executor = io_->get_executor(),
+                                   .executor = pool_->first().get_executor(),
                                });
-    listener_ = std::make_shared<Listener>(std::move(acceptor), router_);
+    listener_ = std::make_shared<Listener>(std::move(acceptor), *pool_, sessions_);
     listener_->start();
-    auto count = std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
-    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });
+    pool_->start();
 }
 
 RunningServer::~RunningServer() { stop(); }
 
-void RunningServer::serve() {
-    // A library that throws from inside a handler (an allocation failure,
-    // say) takes down that one connection, whose handler chain ends there;
-    // the service itself goes on.
-    while (true) {
-        try {
-            io_->run();
-            return;
-        } catch (const std::exception&) {
-        }
-    }
-}
-
 std::string RunningServer::url() const { return "http://localhost:" + std::to_string(port_) + "/"; }
 
 void RunningServer::stop() {
-    if (threads_.empty()) return;
+    if (!pool_) return;
     listener_->stop();
-    io_->stop();
-    for (auto& thread : threads_) thread.join();
-    threads_.clear();
+    pool_->stop();
+    // Answers still to come go to stopped contexts, which drop them.
+    saves_.finish();
+    listener_.reset();
+    pool_.reset();
 }
 
-Result<std::unique_ptr<RunningServer>, ServerError> startServer(const ServerOptions& options) {
+Result<std::unique_ptr<RunningServer>, ServerError> startServer(const ServerOptions& options,
+                                                                const ServerSettings& settings) {
     auto port = parsePort(options.port);
     if (!port) return fail(ServerError::badPort, "\"" + options.port + "\"");
-    auto io = std::make_unique<net::io_context>();
-    auto acceptor = listenOn(*io, tcp::endpoint(net::ip::address_v4::loopback(), *port));
+    auto log = std::make_unique<FailureLog>(settings.log);
+    auto pool = std::make_unique<IoPool>(settings.threads ? settings.threads : defaultIoThreads(), *log);
+    auto acceptor = listenOn(pool->first(), tcp::endpoint(net::ip::address_v4::loopback(), *port));
     if (!acceptor) return std::unexpected(acceptor.error());
-    return std::make_unique<RunningServer>(options, std::move(io), std::move(*acceptor));
+    return std::make_unique<RunningServer>(options, settings, std::move(log), std::move(pool), std::move(*acceptor));
 }
 
 }  // namespace corvantis

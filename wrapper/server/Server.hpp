@@ -1,10 +1,15 @@
 #pragma once
 
 #include "common/Error.hpp"
+#include "server/Connections.hpp"
+#include "server/FailureLog.hpp"
+#include "server/HttpSession.hpp"
+#include "server/IoPool.hpp"
 #include "server/Router.hpp"
 #include "server/SaveFile.hpp"
+#include "server/SaveWriter.hpp"
+#include "server/ServerSettings.hpp"
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
@@ -13,8 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace corvantis {
 
@@ -34,8 +37,8 @@ struct ServerOptions {
 // The loopback HTTP service, serving on its own threads until destroyed.
 class RunningServer {
 public:
-    RunningServer(const ServerOptions& options, std::unique_ptr<boost::asio::io_context> io,
-                  boost::asio::ip::tcp::acceptor acceptor);
+    RunningServer(const ServerOptions& options, const ServerSettings& settings, std::unique_ptr<FailureLog> log,
+                  std::unique_ptr<IoPool> pool, boost::asio::ip::tcp::acceptor acceptor);
     ~RunningServer();
     RunningServer(const RunningServer&) = delete;
     RunningServer& operator=(const RunningServer&) = delete;
@@ -44,21 +47,27 @@ public:
     // "http://localhost:<port>/", the address the browser is sent to.
     std::string url() const;
 
+    // Ends serving; saves already received are still written.
     void stop();
 
 private:
-    void serve();
-
-    std::unique_ptr<boost::asio::io_context> io_;
+    ServerSettings settings_;
+    std::unique_ptr<FailureLog> log_;
+    Connections connections_;
     std::uint16_t port_;
     SaveFile save_;
+    SaveWriter saves_;
     Router router_;
+    SessionContext sessions_;
+    // Last, and torn down first in stop(): the contexts hold the sessions,
+    // which use everything above.
+    std::unique_ptr<IoPool> pool_;
     std::shared_ptr<Listener> listener_;
-    std::vector<std::thread> threads_;
 };
 
 // Listens on 127.0.0.1 only and starts serving; fails without side effects
 // when the port cannot be had (typically: another copy holds it).
-Result<std::unique_ptr<RunningServer>, ServerError> startServer(const ServerOptions& options);
+Result<std::unique_ptr<RunningServer>, ServerError> startServer(const ServerOptions& options,
+                                                                const ServerSettings& settings = {});
 
 }  // namespace corvantis

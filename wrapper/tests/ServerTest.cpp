@@ -7,31 +7,69 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <set>
 #include <thread>
 
 namespace corvantis {
 namespace {
 
+using namespace std::chrono_literals;
+
 using testing::HttpAnswer;
 using testing::HttpCall;
+using testing::RawConnection;
 using testing::httpCall;
 using testing::httpGet;
 using testing::httpPost;
 using testing::readFile;
 
+// What the server wrote to its failure log.
+class LogLines {
+public:
+    void add(std::string_view line) {
+        std::lock_guard lock(mutex_);
+        lines_.emplace_back(line);
+    }
+    std::vector<std::string> all() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
+    std::size_t count(std::string_view part) const {
+        auto lines = all();
+        return std::ranges::count_if(lines, [&](const auto& line) { return line.find(part) != std::string::npos; });
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
 class ServerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto started = startServer({
-            .port = "0",
-            .dataDir = folder.path(),
-            .lastSeen = lastSeen,
-            .quit = [this] {
-                ++quitCalls;
-                quit.raise();
+    void SetUp() override { serveWith({}); }
+
+    // (Re)starts the server with these settings, its log going to `logged`.
+    void serveWith(ServerSettings settings) {
+        server.reset();
+        settings.log = [this](std::string_view line) { logged.add(line); };
+        auto started = startServer(
+            {
+                .port = "0",
+                .dataDir = folder.path(),
+                .lastSeen = lastSeen,
+                .quit =
+                    [this] {
+                        ++quitCalls;
+                        quit.raise();
+                    },
             },
-        });
+            settings);
         ASSERT_TRUE(started) << message(started.error());
         server = std::move(*started);
         port = server->port();
@@ -39,8 +77,13 @@ protected:
 
     std::string host() const { return "localhost:" + std::to_string(port); }
     std::filesystem::path saveFile() const { return folder.path() / "save.json"; }
+    std::string ping(bool keepAlive = true) const {
+        return "GET /api/ping HTTP/1.1\r\nHost: " + host() + "\r\n" + (keepAlive ? "" : "Connection: close\r\n") +
+               "\r\n";
+    }
 
     testing::TempDir folder;
+    LogLines logged;
     std::atomic<std::int64_t> lastSeen{0};
     std::atomic<int> quitCalls{0};
     QuitSignal quit;
@@ -347,6 +390,119 @@ TEST_F(ServerTest, KeepAliveCarriesSeveralRequests) {
     auto reply = testing::rawExchange(port, two);
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 204")) << reply;
     EXPECT_NE(reply.find("HTTP/1.1 200"), std::string::npos) << reply;
+}
+
+TEST_F(ServerTest, SaveThatCannotBeWrittenIsAnswered500AndKeepsTheOldRecord) {
+    const std::string kept = "{\"kept\":true}";
+    ASSERT_EQ(httpPost(port, "/api/save", kept).status, 204u);
+    // A folder where the temporary file should go: fails as root too.
+    const auto blocker = folder.path() / "save.json.tmp";
+    std::filesystem::create_directories(blocker / "inside");
+
+    auto answer = httpPost(port, "/api/save", "{\"lost\":true}");
+    EXPECT_EQ(answer.status, 500u);
+    EXPECT_EQ(answer.body, "save not written\n");
+    EXPECT_EQ(answer.header("content-type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(readFile(saveFile()), kept);
+    EXPECT_EQ(httpGet(port, "/api/save").body, kept);
+    EXPECT_EQ(logged.count("corvantis: save: "), 1u);
+
+    std::filesystem::remove_all(blocker);
+    EXPECT_EQ(httpPost(port, "/api/save", "{\"later\":true}").status, 204u);
+    EXPECT_EQ(readFile(saveFile()), "{\"later\":true}");
+}
+
+TEST_F(ServerTest, StalledClientsAreClosedAtTheirDeadline) {
+    // Each case shortens one deadline and leaves the others long, so the
+    // close shows which deadline applies where.
+    struct Case {
+        const char* name;
+        void (*shorten)(ServerSettings&);
+        std::string sent;
+        bool answered;  // an answer comes before the close
+        bool logged;    // a failed read is reported
+    };
+    auto p = std::to_string(port);
+    auto shortIdle = [](ServerSettings& s) { s.idleTimeout = 300ms; };
+    auto shortHeader = [](ServerSettings& s) { s.headerTimeout = 300ms; };
+    auto shortBody = [](ServerSettings& s) { s.bodyTimeout = 300ms; };
+    const Case cases[] = {
+        {"idle from the start", shortIdle, "", false, false},
+        {"idle after an answer", shortIdle, "ping", true, false},
+        {"header stalled", shortHeader, "GET /api/ping HTTP/1.1\r\nHost: ", false, true},
+        {"body stalled", shortBody, "POST /api/save HTTP/1.1\r\nHost: @\r\nContent-Length: 100\r\n\r\n{\"a\":", false, true},
+    };
+    for (const auto& c : cases) {
+        ServerSettings settings{.headerTimeout = 60s, .bodyTimeout = 60s, .idleTimeout = 60s};
+        c.shorten(settings);
+        serveWith(settings);
+        auto sent = c.sent == "ping" ? ping() : c.sent;
+        if (auto at = sent.find('@'); at != std::string::npos) sent.replace(at, 1, host());
+
+        RawConnection connection(port);
+        connection.send(sent);
+        std::string received;
+        EXPECT_TRUE(connection.closesWithin(10s, &received)) << c.name;
+        EXPECT_EQ(received.starts_with("HTTP/1.1 204"), c.answered) << c.name << ": " << received;
+        if (!c.answered) {
+            EXPECT_EQ(received, "") << c.name;
+        }
+        // The line follows the close by a moment.
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (c.logged && logged.count("corvantis: read: ") == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        EXPECT_EQ(logged.count("corvantis: read: "), c.logged ? 1u : 0u) << c.name;
+        EXPECT_EQ(httpGet(port, "/api/ping").status, 204u) << c.name;
+        server.reset();
+        EXPECT_EQ(logged.all().size(), c.logged ? 1u : 0u) << c.name << ": nothing else is reported";
+        logged.clear();
+    }
+    EXPECT_FALSE(std::filesystem::exists(saveFile())) << "a stalled body is never stored";
+}
+
+TEST_F(ServerTest, NewConnectionsGetInPastTheCap) {
+    constexpr std::size_t cap = 4;
+    const std::string stalledUpload = "POST /api/save HTTP/1.1\r\nHost: localhost:@\r\nContent-Length: 1000\r\n\r\n{";
+
+    struct Case {
+        const char* name;
+        bool uploads;  // fill the cap with stalled uploads instead of idle connections
+    };
+    for (const auto& c : {Case{"idle connections", false}, Case{"stalled uploads", true}}) {
+        serveWith({.maxConnections = cap});
+        std::vector<std::unique_ptr<RawConnection>> fillers;
+        for (std::size_t i = 0; i < cap; ++i) fillers.push_back(std::make_unique<RawConnection>(port));
+        if (c.uploads) {
+            auto upload = stalledUpload;
+            upload.replace(upload.find('@'), 1, std::to_string(port));
+            for (auto& filler : fillers) filler->send(upload);
+        } else {
+            // Every one but the first has just been used, so the first has
+            // been idle longest.
+            for (std::size_t i = 1; i < cap; ++i) ASSERT_EQ(fillers[i]->exchange(ping()), 204u) << c.name;
+        }
+
+        EXPECT_EQ(httpGet(port, "/api/ping").status, 204u) << c.name;
+
+        // Exactly one filler made room.
+        std::size_t closedAt = cap;
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (closedAt == cap && std::chrono::steady_clock::now() < deadline) {
+            for (std::size_t i = 0; i < cap && closedAt == cap; ++i)
+                if (!fillers[i]->open()) closedAt = i;
+            if (closedAt == cap) std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_LT(closedAt, cap) << c.name << ": no connection was closed to make room";
+        for (std::size_t i = 0; i < cap; ++i) {
+            if (i == closedAt) continue;
+            EXPECT_TRUE(fillers[i]->open()) << c.name << ": filler " << i;
+        }
+        if (!c.uploads) {
+            EXPECT_EQ(closedAt, 0u) << "the connection idle longest goes first";
+            EXPECT_EQ(fillers[1]->exchange(ping()), 204u) << "the others go on serving";
+        }
+        EXPECT_EQ(logged.count("corvantis: "), 0u) << c.name << ": closing to make room is no failure";
+    }
 }
 
 }  // namespace

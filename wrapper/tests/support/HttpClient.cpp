@@ -8,7 +8,9 @@
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <functional>
 
 namespace corvantis::testing {
 namespace {
@@ -82,6 +84,57 @@ std::string rawExchange(std::uint16_t port, const std::string& bytes) {
         if (ec) break;
     }
     return received;
+}
+
+RawConnection::RawConnection(std::uint16_t port) : socket_(io_) {
+    beast::error_code ec;
+    socket_.connect(tcp::endpoint(net::ip::address_v4::loopback(), port), ec);
+    closed_ = bool(ec);
+}
+
+void RawConnection::send(const std::string& bytes) {
+    beast::error_code ec;
+    net::write(socket_, net::buffer(bytes), ec);
+}
+
+unsigned RawConnection::exchange(const std::string& request) {
+    send(request);
+    http::response_parser<http::string_body> parser;
+    beast::error_code ec;
+    http::read(socket_, buffer_, parser, ec);
+    if (ec) return 0;
+    return parser.get().result_int();
+}
+
+bool RawConnection::closesWithin(std::chrono::milliseconds limit, std::string* received) {
+    if (closed_) return true;
+    std::array<char, 4096> chunk{};
+    std::function<void(beast::error_code, std::size_t)> onRead = [&](beast::error_code ec, std::size_t n) {
+        if (received) received->append(chunk.data(), n);
+        if (ec) return void(closed_ = closed_ || ec != net::error::operation_aborted);
+        socket_.async_read_some(net::buffer(chunk), onRead);
+    };
+    socket_.async_read_some(net::buffer(chunk), onRead);
+    io_.restart();
+    io_.run_for(limit);
+    if (!closed_) {
+        socket_.cancel();
+        io_.restart();
+        io_.run();
+    }
+    return closed_;
+}
+
+bool RawConnection::open() {
+    if (closed_) return false;
+    socket_.non_blocking(true);
+    char byte = 0;
+    beast::error_code ec;
+    socket_.read_some(net::buffer(&byte, 1), ec);
+    socket_.non_blocking(false);
+    if (ec == net::error::would_block) return true;
+    closed_ = bool(ec);
+    return !closed_;
 }
 
 }  // namespace corvantis::testing

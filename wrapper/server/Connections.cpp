@@ -1,0 +1,54 @@
+#include "server/Connections.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+namespace corvantis {
+
+Connections::Connections(std::size_t limit) : limit_(std::max<std::size_t>(limit, 1)) {}
+
+std::size_t Connections::open() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size() - shutting_;
+}
+
+// Called with the lock held. Entries stay alive while listed, since a
+// connection removes itself first thing in its destructor, so reading their
+// stage needs no ownership.
+std::shared_ptr<Connection> Connections::pickVictim() {
+    const Entry* chosen = nullptr;
+    auto rank = [](const Connection& c) { return std::tuple(c.stage(), c.since()); };
+    for (const auto& entry : entries_) {
+        if (entry.connection->shutting_) continue;
+        if (!chosen || rank(*entry.connection) < rank(*chosen->connection)) chosen = &entry;
+    }
+    if (!chosen) return nullptr;
+    auto victim = chosen->handle.lock();
+    if (!victim) return nullptr;  // already on its way out
+    chosen->connection->shutting_ = true;
+    ++shutting_;
+    return victim;
+}
+
+void Connections::add(const std::shared_ptr<Connection>& connection) {
+    std::shared_ptr<Connection> victim;
+    {
+        std::lock_guard lock(mutex_);
+        if (entries_.size() - shutting_ >= limit_) victim = pickVictim();
+        entries_.push_back({connection.get(), connection});
+    }
+    // Outside the lock: dropping the last reference here would run the
+    // victim's destructor, which takes the lock to remove itself.
+    if (victim) victim->shut();
+}
+
+void Connections::remove(const Connection* connection) {
+    std::lock_guard lock(mutex_);
+    auto found = std::ranges::find(entries_, connection, &Entry::connection);
+    if (found == entries_.end()) return;
+    if (found->connection->shutting_) --shutting_;
+    *found = entries_.back();
+    entries_.pop_back();
+}
+
+}  // namespace corvantis

@@ -14,11 +14,14 @@ import { hoverboard } from './machines/hoverboard.js';
 import { mechDragon } from './machines/mechDragon.js';
 import { mechModel } from './machines/mechModel.js';
 import { podCraft } from './machines/podCraft.js';
+import { releaseNodes } from '../base/releaseNodes.js';
 
 // The body's scene nodes: a body group carrying the avatar (or, with no
 // character model, the block figure), the hoverboard, mount or mech, the
 // companion, the ice block, the aura and the lamp. The ice block's material
-// is shared by every actor; the avatar frees its own. Nothing here is read
+// is shared by every actor; the avatar frees its own. Boards, mounts, mechs
+// and pets share their geometry and materials by kind; what is theirs alone
+// (skeletons, instance buffers) goes with the actor. Nothing here is read
 // by the simulation.
 
 const mats = new Map();
@@ -151,6 +154,7 @@ export function makeActorNodes(a) {
 // Climbing into a mech swaps the avatar for the machine; none climbs out.
 export function setMechNodes(a, rec) {
   a.mechM?.removeFromParent();
+  releaseNodes(a.mechM);
   a.mechM = null;
   if (rec && a.root) {
     a.mechM = mechModel(rec, a.look?.c1 ?? '#8a8f98', a.look?.c2 ?? '#d4dae4');
@@ -264,5 +268,7 @@ export function disposeActorNodes(a) {
   a.lamp?.dispose();
   a.root?.removeFromParent();
   a.pet?.removeFromParent();
+  releaseNodes(a.root);
+  releaseNodes(a.pet);
   a.mechM?.removeFromParent();
 }

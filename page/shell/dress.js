@@ -67,6 +67,14 @@ function undress(match, rig) {
   scene.fog = null;
 }
 
+// A match that ends takes its dressing with it: the environment map, the
+// shadow map and the water's mirror are GPU memory that nothing else frees.
+export function undressMatch(match) {
+  if (!match?.rig) return;
+  undress(match, match.rig);
+  match.rig = null;
+}
+
 // Builds (or rebuilds, after a quality change) the match's sky, lights, fog,
 // water and visual systems for the given preset. Without a renderer there is
 // no environment map, which lets the rest run headless.

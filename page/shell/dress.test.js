@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Mesh, MeshStandardMaterial, PerspectiveCamera, PlaneGeometry, Scene } from 'three';
-import { dress } from './dress.js';
+import { dress, undressMatch } from './dress.js';
 import { light } from './light.js';
 import { qualityPresets } from './qualityPresets.js';
 
@@ -87,6 +87,26 @@ test('re-dressing from high to low takes back shadows, water, sky and systems', 
   assert.equal(match.game.fx, low.fx);
   assert.ok(low.objs.every((o) => match.scene.children.includes(o)));
   assert.equal(match.scene.children.filter((o) => o.isDirectionalLight).length, 1);
+});
+
+test('a match that ends gives back its whole dressing', () => {
+  const match = makeMatch();
+  const rig = dress(match, { preset: qualityPresets.high });
+  // Headless there is no environment bake; a stand-in shows it is freed.
+  const env = { texture: {}, freed: false, dispose() { this.freed = true; } };
+  rig.env = env;
+  match.scene.environment = env.texture;
+  const watch = [rig.sky.geometry, rig.sky.material, rig.water.material,
+    rig.water.material.uniforms.mirrorSampler.value.renderTarget].map(disposed);
+  let sunFreed = false; // a light's dispose frees its shadow map
+  const sunDispose = rig.sun.dispose.bind(rig.sun);
+  rig.sun.dispose = () => { sunFreed = true; sunDispose(); };
+  undressMatch(match);
+  assert.ok(watch.every((w) => w.done) && sunFreed && env.freed);
+  assert.equal(match.scene.environment, null);
+  assert.equal(match.rig, null);
+  for (const obj of rig.objs) assert.ok(!match.scene.children.includes(obj));
+  undressMatch(match); // a second end finds nothing left to free
 });
 
 test('a record without sun colour or strength still lights the scene', () => {

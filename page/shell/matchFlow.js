@@ -2,6 +2,7 @@ import { Match } from '../match/Match.js';
 import { roleLoadouts } from '../match/tables/roleLoadouts.js';
 import { backdropWorld, launchWorldId } from '../worlds/worldCatalogue.js';
 import { el } from './dom.js';
+import { undressMatch } from './dress.js';
 import { clearPend } from './InputFrame.js';
 import { emblemSprite, disposeEmblem } from './emblemSprite.js';
 import { lookOf } from './lookOf.js';
@@ -142,11 +143,13 @@ export const matchFlow = {
     disposeEmblem(this.emblem);
     this.emblem = null;
     this.endT = 0;
+    undressMatch(this.match);
     this.match?.dispose();
     this.match = null;
   },
 
   disposeBackdrop() {
+    undressMatch(this.back);
     this.back?.dispose();
     this.back = null;
   },

@@ -10,6 +10,7 @@ import { animateAvatar } from '../actors/avatar/animateAvatar.js';
 import { buildAvatar } from '../actors/avatar/buildAvatar.js';
 import { disposeAvatar } from '../actors/avatar/disposeAvatar.js';
 import { companion } from '../actors/machines/companionModels.js';
+import { releaseNodes } from '../base/releaseNodes.js';
 
 // The lit stage on which the player's avatar stands while the loadout, shop
 // and team screens are open, with the Artifact in the team's colour and the
@@ -56,6 +57,7 @@ export const showroom = {
     if (this.roomGem) disposeGem(this.roomGem);
     if (this.roomAv) disposeAvatar(this.roomAv);
     room.environment?.dispose();
+    releaseNodes(this.roomHold);
     room.traverse((node) => {
       if (node.isMesh && node.userData.own) {
         node.geometry.dispose();
@@ -69,6 +71,8 @@ export const showroom = {
     if (!this.roomHold) return;
     if (this.roomGem) disposeGem(this.roomGem);
     if (this.roomAv) disposeAvatar(this.roomAv);
+    // The falcon's bone texture is its own; its geometry is every falcon's.
+    releaseNodes(this.roomHold);
     this.roomHold.clear();
     const look = this.look(preview ?? this.menu?.preview ?? null);
     const av = buildAvatar({ ...look, role: this.save.role });

@@ -1,4 +1,5 @@
 import { Group, Mesh } from 'three';
+import { releaseNodes } from '../base/releaseNodes.js';
 import { unitBox } from '../base/unitGeometries.js';
 
 // A scene's first frame compiles the programs of everything in it; what a
@@ -49,5 +50,8 @@ export function disarmWarmUp(scene) {
   const group = scene.userData.warm;
   if (!group) return;
   group.removeFromParent();
+  // Drawing a skinned sample gave its skeleton a bone texture that nothing
+  // draws again; the world keeps the sample and frees the rest of it.
+  releaseNodes(group);
   scene.userData.warm = null;
 }

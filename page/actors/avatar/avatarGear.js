@@ -4,7 +4,7 @@ import { makeAttachment } from './attachments.js';
 import { capeGeometry } from './capeGeometry.js';
 import { capeMaterial } from './capeMaterial.js';
 import { armourSets, extras, glitterCape, hasCosmeticWings, hasGlitterCape, worldGear } from './cosmetics.js';
-import { cachedGear } from './gearKit.js';
+import { cachedGear, wear } from './gearKit.js';
 import { mid } from './gearShapes.js';
 import { cosmeticLayers, powerLayers, wingPair } from './powerWings.js';
 import { roleCapes, roleGear } from './roleGear.js';
@@ -44,7 +44,7 @@ export function dressAvatar(av, ctx, rec, bones, gm) {
   const look = ctx.look;
   const skin = skinOf(av.model);
   if (skin) {
-    const geos = cachedSkinnedGear(av.body, look, rec, ctx, bones, skin);
+    const geos = wear(av, cachedSkinnedGear(av.body, look, rec, ctx, bones, skin));
     for (const finish of Object.keys(geos)) {
       const m = new SkinnedMesh(geos[finish], gm[finish]);
       m.name = 'gear-' + finish;

@@ -136,7 +136,7 @@ export function buildAvatar(look = {}) {
     c1: look.c1 ?? '#8a8f98', c2: look.c2 ?? '#d4dae4',
   };
   dressAvatar(av, ctx, rec, all, gm);
-  av.W = buildWeapons(look, gm);
+  av.W = buildWeapons(av, look, gm);
   const hand = all.RightHand ? makeAttachment(body, all.RightHand, false) : null;
   if (hand && all.RightForeArm) reachFrom(hand, all.RightForeArm, palm);
   const shieldArm = all.LeftForeArm ? makeAttachment(body, all.LeftForeArm, false) : null;

@@ -6,6 +6,7 @@ import { characterStore } from './characterStore.js';
 import { buildAvatar } from './buildAvatar.js';
 import { avatarScale } from './avatarScale.js';
 import { disposeAvatar } from './disposeAvatar.js';
+import { weaponIds } from './weaponModels.js';
 
 before(loadFixture);
 
@@ -135,4 +136,38 @@ test('disposing frees the avatar’s own materials and leaves shared geometry', 
   assert.equal(freed, mats.length);
   assert.equal(geoFreed, 0);
   assert.ok(twin.mats.every((m) => !mats.includes(m)));
+});
+
+test('the last wearer of a look frees its gear and weapons on the GPU, every avatar its bone textures', () => {
+  // Colours no other avatar of this file wears, so nothing else holds them.
+  const wskins = Object.fromEntries(weaponIds.map((id) => [id, '#13579b']));
+  const look = { body: 'woman', extra: 'x_horns', role: 'fighter', c1: '#20a060', c2: '#2468ac', wskins };
+  const a = buildAvatar(look);
+  const b = buildAvatar(look);
+  const worn = (av) => {
+    const out = [];
+    av.root.traverse((o) => o.name.startsWith('gear-') && out.push(o.geometry));
+    for (const w of Object.values(av.W)) w.traverse((o) => o.isMesh && out.push(o.geometry));
+    return out;
+  };
+  const gear = worn(a);
+  const bones = [];
+  a.root.traverse((o) => {
+    // The renderer makes a skeleton's bone texture when it first draws it.
+    if (o.isSkinnedMesh && !bones.includes(o.skeleton)) bones.push(o.skeleton.computeBoneTexture());
+  });
+  assert.ok(gear.length > Object.keys(a.W).length && bones.length > 0);
+  const textures = bones.map((s) => s.boneTexture);
+  let gearFreed = 0;
+  let texturesFreed = 0;
+  for (const g of gear) g.addEventListener('dispose', () => gearFreed++);
+  for (const t of textures) t.addEventListener('dispose', () => texturesFreed++);
+  disposeAvatar(a);
+  assert.deepEqual([gearFreed, texturesFreed], [0, textures.length], 'the twin still wears the gear');
+  disposeAvatar(b);
+  assert.equal(gearFreed, gear.length);
+  // The cache keeps the geometry itself: the next wearer only uploads it.
+  const c = buildAvatar(look);
+  assert.deepEqual(worn(c), gear);
+  disposeAvatar(c);
 });

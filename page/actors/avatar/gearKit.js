@@ -61,6 +61,7 @@ export function bake(kit) {
 
 const baked = new Map();
 // The baked geometries of `key`, built by model(kit) on first need.
+// Geometries an avatar draws are worn (see `wear`).
 export function cachedGear(key, model) {
   let g = baked.get(key);
   if (!g) {
@@ -70,6 +71,27 @@ export function cachedGear(key, model) {
     baked.set(key, g);
   }
   return g;
+}
+
+// How many avatars wear each cached {finish: geometry} set. The last one to
+// go frees the set's GPU copies: every bot of a match has its own look, and
+// a menu left open restarts its race with new ones for hours. The geometries
+// stay cached, so the next wearer only uploads them again when first drawn.
+const wearers = new Map();
+
+export function wear(av, geos) {
+  wearers.set(geos, (wearers.get(geos) ?? 0) + 1);
+  (av.worn ??= []).push(geos);
+  return geos;
+}
+
+export function takeOff(av) {
+  for (const geos of av.worn ?? []) {
+    const n = wearers.get(geos) - 1;
+    wearers.set(geos, n);
+    if (n === 0) for (const g of Object.values(geos)) g.dispose();
+  }
+  av.worn = null;
 }
 
 // An elliptic band about the vertical through (cx, cz), radii rx and rz,

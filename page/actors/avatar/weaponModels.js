@@ -1,5 +1,5 @@
 import { Group, Mesh } from 'three';
-import { cachedGear, loop, taper } from './gearKit.js';
+import { cachedGear, loop, taper, wear } from './gearKit.js';
 
 // The weapons in hand, modelled at the grip pointing forward (−z) with +y
 // up. Each avatar builds the whole set once and only shows or hides them.
@@ -96,13 +96,13 @@ export function weaponColour(id, look = {}) {
   return look.wskins?.[id] ?? (id === 'shield' ? look.c1 ?? '#8a8f98' : weaponColours[id]);
 }
 
-// Every weapon of one avatar, hidden, by id: {id: group}.
-export function buildWeapons(look, materials) {
+// Every weapon of one avatar `av`, hidden, by id: {id: group}.
+export function buildWeapons(av, look, materials) {
   const out = {};
   const c2 = look.c2 ?? '#d4dae4';
   for (const id of weaponIds) {
     const colour = weaponColour(id, look);
-    const geos = cachedGear(`w|${id}|${colour}|${c2}`, (kit) => models[id](kit, colour, c2));
+    const geos = wear(av, cachedGear(`w|${id}|${colour}|${c2}`, (kit) => models[id](kit, colour, c2)));
     const g = new Group();
     g.name = id;
     for (const finish of Object.keys(geos)) {

@@ -2,9 +2,11 @@ import { Group } from 'three';
 import { MeshKit } from '../../worlds/MeshKit.js';
 import { JointKit } from './jointKit.js';
 import { glowMaterial, paintMaterial } from './machineMaterials.js';
+import { sharedMeshes } from './sharedKit.js';
 
 // The pets that follow their owner (the actor eases them along and flaps
-// the falcon's "wl" and "wr" pivots). Each faces −z, its feet on y 0.
+// the falcon's "wl" and "wr" pivots). Each faces −z, its feet on y 0. Every
+// pet of a kind shares its geometry.
 
 const FALCON = 0x7a4a1e;
 const TAIL_GLOW = 0xff6a1f;
@@ -21,7 +23,7 @@ function falconWing(kit, side) {
 // and the wings still flap like nodes.
 function falcon() {
   const mats = { body: paintMaterial(FALCON, 0, 0.8), beak: paintMaterial(0xe0b040, 0.1, 0.5), glow: glowMaterial(TAIL_GLOW, 3) };
-  const jk = new JointKit();
+  const jk = new JointKit('c_falcon');
   const body = jk.joint('body', null);
   const wl = jk.joint('wl', body, -0.05, 0.05, -0.03);
   const wr = jk.joint('wr', body, 0.05, 0.05, -0.03);
@@ -42,7 +44,7 @@ function falcon() {
 }
 
 // The silver tiger: about 0.7 m from nose to rump, with a curling tail.
-function tiger() {
+function drawTiger() {
   const kit = new MeshKit();
   kit.at(0, 0.34, 0, Math.PI / 2, 0, 0, (k) => k.lathe('body', [[0, -0.3], [0.09, -0.26], [0.12, -0.1], [0.11, 0.12], [0.08, 0.26], [0, 0.29]], 12));
   kit.box('body', 0, 0.42, -0.3, 0.08, 0.07, 0.08, 0.03);
@@ -56,9 +58,13 @@ function tiger() {
     kit.ball('glow', s * 0.04, 0.445, -0.375, 0.014, 6);
   }
   kit.tube('body', [[0, 0.38, 0.27], [0, 0.46, 0.33], [0, 0.56, 0.35], [0, 0.63, 0.3]], 0.018, 6);
+  return kit;
+}
+
+function tiger() {
   const model = new Group();
   model.name = 'c_tiger';
-  kit.meshes({ body: paintMaterial(SILVER, 0.9, 0.25), glow: glowMaterial(EYES, 4) }, model);
+  sharedMeshes('c_tiger', drawTiger, { body: paintMaterial(SILVER, 0.9, 0.25), glow: glowMaterial(EYES, 4) }, model);
   return model;
 }
 

@@ -5,11 +5,21 @@ import { MeshKit } from '../../worlds/MeshKit.js';
 // rest frame and bound wholly to that joint's bone, so the model is one
 // skinned mesh per material however many joints it has, and the joints
 // still move like nodes (position, rotation, scale of the bones).
+//
+// A kit given a name keeps its skinned geometries under it: later kits of
+// that name draw nothing and bind new bones to the same geometries, so ten
+// riders of one mount hold its geometry once. The name must stand for all
+// the drawing depends on, and the joints must be made in the same order.
+// Shared geometries outlive every match; only the skeletons (their bone
+// textures) belong to a model.
 
 const NO_CAST = new Set(['glass', 'glow', 'jet', 'flame', 'band', 'membrane']);
+const baked = new Map(); // name → {material key: skinned geometry}
 
 export class JointKit {
-  constructor() {
+  constructor(name = null) {
+    this.name = name;
+    this.shared = name === null ? null : baked.get(name) ?? null;
     this.kit = new MeshKit();
     this.bones = [];
     this.rest = [];
@@ -31,6 +41,7 @@ export class JointKit {
 
   // Draws fn(kit) in the bone's rest frame; what it adds follows the bone.
   on(bone, fn) {
+    if (this.shared) return this;
     const index = this.bones.indexOf(bone);
     const before = new Map();
     for (const [key, b] of this.kit.buffers) before.set(key, b.p.length / 3);
@@ -50,17 +61,10 @@ export class JointKit {
     for (const bone of this.bones) if (!bone.parent) parent.add(bone);
     parent.updateMatrixWorld(true);
     const skeleton = new Skeleton(this.bones);
+    const geos = this.shared ?? this.bake();
     const meshes = {};
-    for (const key of this.kit.buffers.keys()) {
-      const geo = this.kit.geo(key);
-      const owner = this.owner.get(key) ?? [];
-      const n = geo.attributes.position.count;
-      const index = new Uint16Array(n * 4);
-      const weight = new Float32Array(n * 4);
-      for (let i = 0; i < n; i++) { index[i * 4] = owner[i] ?? 0; weight[i * 4] = 1; }
-      geo.setAttribute('skinIndex', new BufferAttribute(index, 4));
-      geo.setAttribute('skinWeight', new BufferAttribute(weight, 4));
-      const mesh = new SkinnedMesh(geo, materials[key] ?? materials.dark);
+    for (const key of Object.keys(geos)) {
+      const mesh = new SkinnedMesh(geos[key], materials[key] ?? materials.dark);
       mesh.name = key;
       mesh.castShadow = shadows && !NO_CAST.has(key);
       mesh.receiveShadow = shadows && key !== 'glow' && key !== 'membrane';
@@ -72,5 +76,23 @@ export class JointKit {
     }
     skeleton.update();
     return { meshes, skeleton };
+  }
+
+  // The drawn parts as one geometry per key, each vertex bound to its joint.
+  bake() {
+    const geos = {};
+    for (const key of this.kit.buffers.keys()) {
+      const geo = this.kit.geo(key);
+      const owner = this.owner.get(key) ?? [];
+      const n = geo.attributes.position.count;
+      const index = new Uint16Array(n * 4);
+      const weight = new Float32Array(n * 4);
+      for (let i = 0; i < n; i++) { index[i * 4] = owner[i] ?? 0; weight[i * 4] = 1; }
+      geo.setAttribute('skinIndex', new BufferAttribute(index, 4));
+      geo.setAttribute('skinWeight', new BufferAttribute(weight, 4));
+      geos[key] = geo;
+    }
+    if (this.name !== null) baked.set(this.name, Object.freeze(geos));
+    return geos;
   }
 }

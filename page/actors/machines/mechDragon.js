@@ -6,6 +6,7 @@ import {
   bandKit, drawHead, drawJaw, drawSaddle, drawTail, drawWing, finKit, jetKit, legKit, shellKit,
 } from './dragonParts.js';
 import { JointKit } from './jointKit.js';
+import { kitTemplates } from './sharedKit.js';
 import {
   chromeMaterial, darkMaterial, glowMaterial, jetMaterial, membraneMaterial, paintMaterial,
 } from './machineMaterials.js';
@@ -16,7 +17,8 @@ import { visualPhase } from '../visualPhase.js';
 // the body's centre, with fins, jets, clawed legs, a saddle and two membrane
 // wings. Repeated pieces are instanced, one draw call a kind, and posed
 // every frame from the segments' sway; the jointed rest (tail, head, jaw,
-// saddle, wings) is one skinned mesh per material.
+// saddle, wings) is one skinned mesh per material. Every dragon shares the
+// geometry; its colours, instances and bones are its own.
 
 export const DRAGON = Object.freeze({
   segments: 13,
@@ -82,10 +84,10 @@ function layout() {
   };
 }
 
-function instanced(kit, materials, copies, parent) {
+function instanced(name, makeKit, materials, copies, parent) {
   const out = [];
-  for (const key of kit.buffers.keys()) {
-    const mesh = new InstancedMesh(kit.geo(key), materials[key], copies.length);
+  for (const [key, t] of Object.entries(kitTemplates(name, makeKit, materials))) {
+    const mesh = new InstancedMesh(t.geometry, materials[key], copies.length);
     mesh.castShadow = key !== 'flame' && key !== 'band';
     mesh.receiveShadow = key !== 'flame' && key !== 'band';
     parent.add(mesh);
@@ -123,14 +125,15 @@ export function mechDragon(c1, c2) {
   };
   const lists = layout();
   const kinds = [
-    [shellKit(), lists.shell], [bandKit(), lists.band], [finKit(), lists.fin], [jetKit(), lists.jet], [legKit(), lists.leg],
-  ].map(([kit, list]) => ({ list, meshes: instanced(kit, mats, list, bank) }));
+    ['shell', shellKit, lists.shell], ['band', bandKit, lists.band], ['fin', finKit, lists.fin], ['jet', jetKit, lists.jet],
+    ['leg', legKit, lists.leg],
+  ].map(([name, makeKit, list]) => ({ list, meshes: instanced('dragon/' + name, makeKit, mats, list, bank) }));
   // Segments alternate the rider's colour and dark.
   const shell = kinds[0].meshes[0];
   const paint = new Color(typeof c1 === 'number' ? c1 : hexColour(c1));
   const darkC = new Color(0x3c424c);
   for (let i = 0; i < DRAGON.segments; i++) shell.setColorAt(i, i % 2 === 0 ? paint : darkC);
-  const jk = new JointKit();
+  const jk = new JointKit('dragon/joints');
   const tail = jk.joint('tail', null);
   const head = jk.joint('head', null);
   const jaw = jk.joint('jaw', head, 0, -0.25, -0.2);

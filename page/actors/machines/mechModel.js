@@ -12,6 +12,7 @@ import { visualPhase } from '../visualPhase.js';
 // fin wings, two legs and two arms. The joints are bones and the parts are
 // bound to them, so the mech is one draw call per material. `lit` false
 // leaves the visor dark (a parked mech). `animateMech` moves the joints in `j`.
+// Mechs that choose the same parts share their geometry.
 
 export function mechModel(record, c1, c2, lit = true) {
   const chest = mechChest(record);
@@ -24,7 +25,7 @@ export function mechModel(record, c1, c2, lit = true) {
     jet: jetMaterial(),
   };
   const { hw, r } = chest;
-  const jk = new JointKit();
+  const jk = new JointKit(['mech', chest.index, hands.kind, hands.length, shoulder, jaws].join('|'));
   const core = jk.joint('core', null, 0, MECH.coreY, 0);
   jk.on(core, (k) => coreParts(k, chest, shoulder, jaws));
   const j = { core, jaw: null };

@@ -2,11 +2,13 @@ import { Group } from 'three';
 import { MeshKit } from '../../worlds/MeshKit.js';
 import { bankStep } from './bank.js';
 import { chromeMaterial, darkMaterial, glassMaterial, jetMaterial, paintMaterial } from './machineMaterials.js';
+import { sharedMeshes } from './sharedKit.js';
 
 // The pod craft flown in the pod worlds: a turned hull about 5.8 m long along
 // z in c1 with c2 trim, a glass canopy over the pilot, two engine nacelles
 // 1.75 m out with glowing exhausts, short wings and twin gun barrels. The
 // hull banks into turns; the pilot rides in `seat`, inside the banking.
+// Every pod shares the hull's geometry; the colours are the pilot's.
 
 export const POD = Object.freeze({
   length: 5.8, // m, nose to tail
@@ -22,7 +24,8 @@ export const POD = Object.freeze({
 // [radius, position along z from the nose] of the hull, in m.
 const HULL = [[0, -3.0], [0.22, -2.85], [0.48, -2.4], [0.72, -1.7], [0.86, -0.8], [0.88, 0.2], [0.8, 1.2], [0.6, 2.1], [0.42, 2.6], [0.3, 2.8]];
 
-function build(kit) {
+function drawPod() {
+  const kit = new MeshKit();
   const y = POD.axisY;
   // The lathe turns about y; pitch it down so its axis runs along z.
   kit.at(0, y, 0, Math.PI / 2, 0, 0, (k) => k.lathe('paint', HULL, 28));
@@ -51,17 +54,16 @@ function build(kit) {
     kit.cyl('chrome', [s * 0.32, y - 0.62, -1.6], [s * 0.32, y - 0.62, -3.2], 0.045, 0.045, 8);
     kit.box('dark', s * 0.32, y - 0.48, -1.1, 0.05, 0.12, 0.3, 0.02);
   }
+  return kit;
 }
 
 export function podCraft(c1, c2) {
-  const kit = new MeshKit();
-  build(kit);
   const model = new Group();
   model.name = 'pod';
   const hull = new Group();
   hull.rotation.order = 'ZXY';
   model.add(hull);
-  kit.meshes({
+  sharedMeshes('pod', drawPod, {
     paint: paintMaterial(c1, 0.55, 0.35), trim: paintMaterial(c2, 0.5, 0.4), dark: darkMaterial(),
     chrome: chromeMaterial(), glass: glassMaterial(), jet: jetMaterial(),
   }, hull);

@@ -1,5 +1,5 @@
 import { cos, sin } from '../base/detMath.js';
-import { approach } from '../base/math.js';
+import { accelerate, approach } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
 import { substeps } from './substeps.js';
 
@@ -89,19 +89,7 @@ function normalControl(a, dt, wx, wz, n, wings) {
   else rate = L.airRate;
   if (a.stagger > 0) rate *= L.staggerControl;
   if (a.glide) n *= a.glide === 2 ? L.diveSpeed : L.glideSpeed;
-  // The horizontal velocity turns toward the wish as one vector, so a
-  // diagonal is no quicker than a straight line.
-  const ex = wx * n - vel.x;
-  const ez = wz * n - vel.z;
-  const el = Math.sqrt(ex * ex + ez * ez);
-  const step = rate * dt;
-  if (el <= step) {
-    vel.x += ex;
-    vel.z += ez;
-  } else {
-    vel.x += (ex / el) * step;
-    vel.z += (ez / el) * step;
-  }
+  accelerate(vel, wx * n, vel.y, wz * n, rate * dt);
   const wind = world.wind;
   if (wind && !a.mech && (!a.grounded || a.human)) {
     const k = a.grounded ? 0.5 * dt : dt;

@@ -1,5 +1,5 @@
 import { cos, sin } from '../base/detMath.js';
-import { approach } from '../base/math.js';
+import { accelerate } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
 import { substeps } from './substeps.js';
 
@@ -64,9 +64,7 @@ export function swimFlyMovement(a, dt) {
     }
   }
   const rate = (a.stagger > 0 ? L.staggerFlyRate : swimmer && a.strokeT > 0 ? L.strokeRate : L.flyRate) * dt;
-  vel.x = approach(vel.x, dx * c, rate);
-  vel.y = approach(vel.y, dy * c, rate);
-  vel.z = approach(vel.z, dz * c, rate);
+  accelerate(vel, dx * c, dy * c, dz * c, rate);
   const world = m.world;
   const len = Math.sqrt(vel.x * vel.x + vel.y * vel.y + vel.z * vel.z) * dt;
   const n = substeps(len, L.flyStep);

@@ -13,6 +13,27 @@ export function approach(value, target, step) {
   return Math.max(value - step, target);
 }
 
+// Moves the velocity `v` ({x, y, z}) toward (wx, wy, wz) by at most `step`
+// as one vector, so a diagonal wish gains speed no faster than a straight
+// one. Passing v's own y as wy leaves it alone: a horizontal change. Only
+// exact operations and Math.sqrt, so lockstep copies agree to the bit.
+export function accelerate(v, wx, wy, wz, step) {
+  const ex = wx - v.x;
+  const ey = wy - v.y;
+  const ez = wz - v.z;
+  const el = Math.sqrt(ex * ex + ey * ey + ez * ez);
+  if (el <= step) {
+    v.x += ex;
+    v.y += ey;
+    v.z += ez;
+  } else {
+    v.x += (ex / el) * step;
+    v.y += (ey / el) * step;
+    v.z += (ez / el) * step;
+  }
+  return v;
+}
+
 // The difference b - a wrapped into (-π, π].
 export function angleDiff(a, b) {
   let d = (b - a) % (2 * Math.PI);

@@ -1,6 +1,6 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium, openGame, posts, sharedGame } from './support/pages.js';
@@ -85,6 +85,42 @@ describe('the page shell under the shared.launcher', { timeout: 600000 }, () => 
     const again = await openGame(shared.browser, shared.launcher.url);
     assert.equal(await again.page.evaluate(() => window.__crv.save.settings.fov), 90);
     await again.context.close();
+  });
+
+  test('a save the launcher cannot write is kept, told, sent again, and wins at the next boot', async () => {
+    const folder = join(shared.home, 'config', 'Corvantis');
+    const savedNotes = () => {
+      try {
+        return JSON.parse(readFileSync(join(folder, 'save.json'), 'utf8')).notes;
+      } catch {
+        return undefined;
+      }
+    };
+    const game = await openGame(shared.browser, shared.launcher.url);
+    const { page } = game;
+    const before = savedNotes();
+    // A folder where the temporary file must go: every write fails.
+    mkdirSync(join(folder, 'save.json.tmp'), { recursive: true });
+    try {
+      await page.evaluate(() => { window.__crv.save.notes = 777; window.__crv.saveWrite(); });
+      const refused = await page.waitForResponse((r) => r.url().endsWith('/api/save') && r.request().method() === 'POST');
+      assert.equal(refused.status(), 500);
+      assert.equal(await refused.text(), 'save not written\n');
+      await page.waitForSelector('.note:text("Progress could not be saved to disk")');
+      assert.equal(savedNotes(), before, 'save.json is left as it was');
+      assert.equal(await page.evaluate(() => localStorage.getItem('corvantis-save-v1-unsent')), '1');
+      // A boot now keeps the local record instead of the launcher's older one.
+      await page.reload();
+      await page.waitForFunction(() => window.__crv?.last > 0);
+      assert.equal(await page.evaluate(() => window.__crv.save.notes), 777);
+    } finally {
+      rmSync(join(folder, 'save.json.tmp'), { recursive: true, force: true });
+    }
+    // Once the disk takes writes again, a retry lands the record and clears the mark.
+    for (let waited = 0; savedNotes() !== 777 && waited < 60000; waited += 100) await sleep(100);
+    assert.equal(savedNotes(), 777);
+    await page.waitForFunction(() => localStorage.getItem('corvantis-save-v1-unsent') === null);
+    await game.context.close();
   });
 
   test('quality presets shape the renderer and switch without a reload', async () => {

@@ -1,3 +1,4 @@
+import { firstWord } from '../base/firstWord.js';
 import { actorLimits as L } from './actorLimits.js';
 
 const shieldGuard = 0.75; // barrier while attacking with the shield in hand
@@ -9,8 +10,6 @@ const splitRange = 12; // m
 const wardTime = 4; // s
 const potionRange = 22; // m
 const potionHeal = 35;
-
-const firstWord = (name) => String(name).split(' ')[0];
 
 // The role-skill half of a tick: the shield role's barrier, split and potion
 // stay with the actor; the other roles ask the match for theirs. Sets

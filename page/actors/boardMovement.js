@@ -1,7 +1,7 @@
 import { cos, sin } from '../base/detMath.js';
 import { angleDiff, approach, clamp } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
-import { substeps } from './substeps.js';
+import { moveInSubsteps } from './substeps.js';
 
 const maxOffCourse = 1.3; // rad from the course heading
 const turnRate = 2.6; // rad/s
@@ -70,19 +70,13 @@ export function boardMovement(a, dt) {
   }
   if (cmd.jumpHeld) vy += 14;
   vel.y = approach(vel.y, vy, 60 * dt);
-  const pos = a.pos;
-  const len = Math.sqrt(vel.x * vel.x + vel.y * vel.y + vel.z * vel.z) * dt;
-  const c = substeps(len, L.flyStep);
-  const h = dt / c;
-  for (let i = 0; i < c; i++) {
-    const px = pos.x;
-    const pz = pos.z;
-    pos.x += vel.x * h;
-    pos.y += vel.y * h;
-    pos.z += vel.z * h;
-    const sx = pos.x - px;
-    const sz = pos.z - pz;
-    course.collide?.(a, px, pz, Math.sqrt(sx * sx + sz * sz));
-  }
+  moveInSubsteps(a, dt, L.flyStep, boardStep);
   a.hitWall = null;
+}
+
+// The course holds the board, told how far it went across the ground.
+function boardStep(a, px, py, pz) {
+  const sx = a.pos.x - px;
+  const sz = a.pos.z - pz;
+  a.m.world.course.collide?.(a, px, pz, Math.sqrt(sx * sx + sz * sz));
 }

@@ -1,7 +1,7 @@
 import { cos, sin } from '../base/detMath.js';
 import { angleDiff, approach, clamp } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
-import { substeps } from './substeps.js';
+import { moveInSubsteps } from './substeps.js';
 
 const turnRate = 1.5; // rad/s
 const pitchRate = 1.2; // rad/s
@@ -19,10 +19,7 @@ export function dragonTop(a) {
 // Riding a dragon or a pod: always under way, at least at the slowest speed.
 export function dragonMovement(a, dt) {
   const cmd = a.cmd;
-  const m = a.m;
-  const world = m.world;
   const vel = a.vel;
-  const pos = a.pos;
   a.yaw += clamp(angleDiff(a.yaw, cmd.yaw), -turnRate * dt, turnRate * dt);
   a.pitch = approach(a.pitch, clamp(cmd.pitch, -maxPitch, maxPitch), pitchRate * dt);
   const top = dragonTop(a);
@@ -38,21 +35,19 @@ export function dragonMovement(a, dt) {
     vel.y = sin(a.pitch) * a.bs;
     vel.z = -cos(a.yaw) * cp * a.bs;
   }
-  const len = Math.sqrt(vel.x * vel.x + vel.y * vel.y + vel.z * vel.z) * dt;
-  const n = substeps(len, L.dragonStep);
-  const h = dt / n;
-  for (let i = 0; i < n; i++) {
-    pos.x += vel.x * h;
-    pos.y += vel.y * h;
-    pos.z += vel.z * h;
-    const hit = world.collide3(a);
-    if (hit && world.crash > 0 && a.hitCd <= 0) {
-      a.hitCd = L.dragonCrashCd;
-      a.bs = L.minRide;
-      a.hurtByWorld(world.crash, 'world');
-      m.sfx?.('clang', a);
-    }
-  }
+  moveInSubsteps(a, dt, L.dragonStep, dragonStep);
   a.grounded = false;
   a.ground = null;
+}
+
+// A crash into the world costs speed and health, at most once a cooldown.
+function dragonStep(a) {
+  const m = a.m;
+  const world = m.world;
+  if (world.collide3(a) && world.crash > 0 && a.hitCd <= 0) {
+    a.hitCd = L.dragonCrashCd;
+    a.bs = L.minRide;
+    a.hurtByWorld(world.crash, 'world');
+    m.sfx?.('clang', a);
+  }
 }

@@ -1,7 +1,7 @@
 import { cos, sin } from '../base/detMath.js';
 import { accelerate, approach } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
-import { substeps } from './substeps.js';
+import { moveInSubsteps } from './substeps.js';
 
 // Walking, one tick. Exactly one of charge, rope pull, scripted leap and
 // normal control drives the velocity; then the body moves in substeps short
@@ -9,7 +9,6 @@ import { substeps } from './substeps.js';
 export function footMovement(a, dt) {
   const cmd = a.cmd;
   const m = a.m;
-  const world = m.world;
   const vel = a.vel;
   const pos = a.pos;
   a.yaw = cmd.yaw;
@@ -62,7 +61,7 @@ export function footMovement(a, dt) {
   } else {
     normalControl(a, dt, wx, wz, n, wings);
   }
-  integrate(a, dt, world);
+  moveInSubsteps(a, dt, L.footStep, footStep);
   if (a.grounded) {
     a.coyote = L.coyote;
     a.air2 = true;
@@ -129,18 +128,8 @@ function normalControl(a, dt, wx, wz, n, wings) {
   }
 }
 
-function integrate(a, dt, world) {
-  const vel = a.vel;
-  const pos = a.pos;
-  const speed = Math.sqrt(vel.x * vel.x + vel.y * vel.y + vel.z * vel.z);
-  const c = substeps(speed * dt, L.footStep);
-  const h = dt / c;
-  for (let i = 0; i < c; i++) {
-    const prevY = pos.y;
-    const snap = a.grounded && vel.y <= 0.01;
-    pos.x += vel.x * h;
-    pos.y += vel.y * h;
-    pos.z += vel.z * h;
-    world.collideFoot(a, prevY, snap);
-  }
+// A walker still on the ground and not rising is held to it over small
+// drops: grounded and vertical speed are as the last substep left them.
+function footStep(a, px, py) {
+  a.m.world.collideFoot(a, py, a.grounded && a.vel.y <= 0.01);
 }

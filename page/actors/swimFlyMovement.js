@@ -1,7 +1,7 @@
 import { cos, sin } from '../base/detMath.js';
 import { accelerate } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
-import { substeps } from './substeps.js';
+import { moveInSubsteps } from './substeps.js';
 
 // Free flight in three dimensions: swimming, and every mech. The body is
 // never grounded.
@@ -65,18 +65,13 @@ export function swimFlyMovement(a, dt) {
   }
   const rate = (a.stagger > 0 ? L.staggerFlyRate : swimmer && a.strokeT > 0 ? L.strokeRate : L.flyRate) * dt;
   accelerate(vel, dx * c, dy * c, dz * c, rate);
-  const world = m.world;
-  const len = Math.sqrt(vel.x * vel.x + vel.y * vel.y + vel.z * vel.z) * dt;
-  const n = substeps(len, L.flyStep);
-  const h = dt / n;
-  for (let i = 0; i < n; i++) {
-    pos.x += vel.x * h;
-    pos.y += vel.y * h;
-    pos.z += vel.z * h;
-    world.collide3(a);
-  }
+  moveInSubsteps(a, dt, L.flyStep, flyStep);
   a.grounded = false;
   a.ground = null;
+}
+
+function flyStep(a) {
+  a.m.world.collide3(a);
 }
 
 // While a stroke runs the swimmer counts as boosting (the HUD and the bots

@@ -1,9 +1,9 @@
+import { firstWord } from '../base/firstWord.js';
+
 // What the rules say, routed to the host's optional parts. The backdrop
 // match has none of them, so each call is skipped when its part is absent;
 // none of this may feed back into the simulation, as the wording depends on
 // which side this computer views.
-const firstWord = (name) => String(name).split(' ')[0];
-
 export const matchMessages = {
   feed(text, kind = '') {
     this.game?.hud?.feed?.(text, kind);

@@ -1,3 +1,4 @@
+import { firstWord } from '../base/firstWord.js';
 import { yawX, yawZ } from '../base/math.js';
 import { matchRules } from './tables/matchRules.js';
 import { homeOf } from '../worlds/worldDefaults.js';
@@ -5,7 +6,6 @@ import { homeOf } from '../worlds/worldDefaults.js';
 const { grabReach, fuseReach, passRange, gemImmune, homeRadius } = matchRules;
 
 const upper = (name) => String(name).toUpperCase();
-const firstWord = (name) => String(name).split(' ')[0];
 const aim = { ox: 0, oy: 0, oz: 0, dx: 0, dy: 0, dz: -1 };
 
 // The taker's look direction when the actor cannot say (a bare record in a

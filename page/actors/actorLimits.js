@@ -43,6 +43,43 @@ export const actorLimits = Object.freeze({
   flySprint: 1.6,
   stroke: 0.55, // s
   minRide: 16, // m/s, slowest board and dragon speed
+  rideSpeed: 1.5, // × a ride's top speed with the `speed` effect
+  rideSlow: 0.5, // × a ride's top speed with the `slow` effect
+  rideDeadZone: 0.1, // of a forward or back press, below which a ride coasts
+  // Boards, down the course.
+  boardCruise: 38, // m/s, top speed
+  boardSprint: 46, // m/s, top speed at a sprint
+  boardBurden: 32, // m/s, top speed carrying an Artifact
+  boardHaste: 1.15, // × top speed with the `haste` effect
+  boardTuck: 1.12, // × top speed crouched
+  boardPush: 11, // m/s² pushing ahead
+  boardSprintPush: 16, // m/s² pushing ahead at a sprint
+  boardTuckPush: 1.25, // × push crouched
+  boardBrake: 26, // m/s²
+  boardCoast: 30, // m/s the board settles to with neither, at most its top
+  boardCoastRate: 5, // m/s²
+  boardStrafe: 9, // m/s across the heading at a full sideways press
+  boardOffCourse: 1.3, // rad from the course heading, at most
+  boardTurn: 2.6, // rad/s
+  boardTrim: 0.12, // rad: the board rides level with the nose a little down
+  boardLevel: 0.05, // rad of trimmed pitch within which it holds its height
+  boardClimb: 1.1, // × sin(pitch) × speed, the climb or descent
+  boardClimbMax: 20, // m/s
+  boardDescentMax: 24, // m/s
+  boardStaggerVy: -14, // m/s, sinking while staggered
+  boardLift: 14, // m/s more climb while jump is held
+  boardVRate: 60, // m/s² of vertical change
+  // Dragons and pods.
+  dragonCruise: 34, // m/s, top speed
+  dragonSprint: 44, // m/s, top speed at a sprint
+  dragonBurden: 30, // m/s, top speed carrying an Artifact
+  dragonPush: 12, // m/s² speeding up
+  dragonBrake: 16, // m/s²
+  dragonCoast: 24, // m/s the mount settles to with neither
+  dragonCoastRate: 4, // m/s²
+  dragonTurn: 1.5, // rad/s
+  dragonPitchRate: 1.2, // rad/s
+  dragonMaxPitch: 1.1, // rad, up or down
   stall: 0.55, // s of braking at the slowest speed before a stall
   stallStagger: 1.1, // s
   stallBounce: 5, // m/s

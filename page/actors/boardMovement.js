@@ -3,18 +3,14 @@ import { angleDiff, approach, clamp } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
 import { moveInSubsteps } from './substeps.js';
 
-const maxOffCourse = 1.3; // rad from the course heading
-const turnRate = 2.6; // rad/s
-const pitchTrim = 0.12; // rad: the board rides level with the nose a little down
-
 // Top speed of a board rider, m/s.
 export function boardTop(a, course) {
   if (a.has('frozen') || a.has('root')) return L.minRide;
-  let top = a.burden ? 32 : a.cmd.sprint ? 46 : 38;
-  if (a.has('speed')) top *= 1.5;
-  if (a.has('slow')) top *= 0.5;
-  if (a.has('haste')) top *= 1.15;
-  if (a.cmd.down) top *= 1.12;
+  let top = a.burden ? L.boardBurden : a.cmd.sprint ? L.boardSprint : L.boardCruise;
+  if (a.has('speed')) top *= L.rideSpeed;
+  if (a.has('slow')) top *= L.rideSlow;
+  if (a.has('haste')) top *= L.boardHaste;
+  if (a.cmd.down) top *= L.boardTuck;
   return top * (1 + (course.draft?.(a) || 0));
 }
 
@@ -29,18 +25,19 @@ export function boardMovement(a, dt) {
   }
   const cmd = a.cmd;
   const Y = course.YAW;
-  const want = Y + clamp(angleDiff(Y, cmd.yaw), -maxOffCourse, maxOffCourse);
-  a.yaw += clamp(angleDiff(a.yaw, want), -turnRate * dt, turnRate * dt);
+  const maxOff = L.boardOffCourse;
+  const want = Y + clamp(angleDiff(Y, cmd.yaw), -maxOff, maxOff);
+  a.yaw += clamp(angleDiff(a.yaw, want), -L.boardTurn * dt, L.boardTurn * dt);
   // A collision may have slid the heading past the limit; hold it there.
   const off = angleDiff(Y, a.yaw);
-  if (off > maxOffCourse || off < -maxOffCourse) a.yaw = Y + clamp(off, -maxOffCourse, maxOffCourse);
+  if (off > maxOff || off < -maxOff) a.yaw = Y + clamp(off, -maxOff, maxOff);
   a.pitch = cmd.pitch;
   const top = boardTop(a, course);
-  if (cmd.mz > 0.1) {
-    a.bs += (cmd.sprint ? 16 : 11) * (cmd.down ? 1.25 : 1) * dt;
+  if (cmd.mz > L.rideDeadZone) {
+    a.bs += (cmd.sprint ? L.boardSprintPush : L.boardPush) * (cmd.down ? L.boardTuckPush : 1) * dt;
     a.brakeT = 0;
-  } else if (cmd.mz < -0.1) {
-    a.bs -= 26 * dt;
+  } else if (cmd.mz < -L.rideDeadZone) {
+    a.bs -= L.boardBrake * dt;
     a.brakeT += dt;
     // Only a rider still on the brake stalls: a knock down to the slowest
     // speed after an old brake is no reason to.
@@ -52,24 +49,24 @@ export function boardMovement(a, dt) {
       m.toast?.(a, 'Stalled: you braked too hard');
     }
   } else {
-    a.bs = approach(a.bs, Math.min(30, top), 5 * dt);
+    a.bs = approach(a.bs, Math.min(L.boardCoast, top), L.boardCoastRate * dt);
     a.brakeT = 0;
   }
   a.bs = clamp(a.bs, L.minRide, Math.max(L.minRide, top));
   const sy = sin(a.yaw);
   const cy = cos(a.yaw);
   if (!(a.stagger > 0)) {
-    vel.x = -sy * a.bs + cy * cmd.mx * 9;
-    vel.z = -cy * a.bs - sy * cmd.mx * 9;
+    vel.x = -sy * a.bs + cy * cmd.mx * L.boardStrafe;
+    vel.z = -cy * a.bs - sy * cmd.mx * L.boardStrafe;
   }
   let vy;
-  if (a.stagger > 0) vy = -14;
+  if (a.stagger > 0) vy = L.boardStaggerVy;
   else {
-    const p = a.pitch + pitchTrim;
-    vy = Math.abs(p) < 0.05 ? 0 : clamp(sin(p) * a.bs * 1.1, -24, 20);
+    const p = a.pitch + L.boardTrim;
+    vy = Math.abs(p) < L.boardLevel ? 0 : clamp(sin(p) * a.bs * L.boardClimb, -L.boardDescentMax, L.boardClimbMax);
   }
-  if (cmd.jumpHeld) vy += 14;
-  vel.y = approach(vel.y, vy, 60 * dt);
+  if (cmd.jumpHeld) vy += L.boardLift;
+  vel.y = approach(vel.y, vy, L.boardVRate * dt);
   moveInSubsteps(a, dt, L.flyStep, boardStep);
   a.hitWall = null;
 }

@@ -3,16 +3,12 @@ import { angleDiff, approach, clamp } from '../base/math.js';
 import { actorLimits as L } from './actorLimits.js';
 import { moveInSubsteps } from './substeps.js';
 
-const turnRate = 1.5; // rad/s
-const pitchRate = 1.2; // rad/s
-const maxPitch = 1.1; // rad
-
 // Top speed of a dragon or pod rider, m/s.
 export function dragonTop(a) {
   if (a.has('frozen') || a.has('root')) return L.minRide;
-  let top = a.burden ? 30 : a.cmd.sprint ? 44 : 34;
-  if (a.has('speed')) top *= 1.5;
-  if (a.has('slow')) top *= 0.5;
+  let top = a.burden ? L.dragonBurden : a.cmd.sprint ? L.dragonSprint : L.dragonCruise;
+  if (a.has('speed')) top *= L.rideSpeed;
+  if (a.has('slow')) top *= L.rideSlow;
   return top;
 }
 
@@ -20,12 +16,12 @@ export function dragonTop(a) {
 export function dragonMovement(a, dt) {
   const cmd = a.cmd;
   const vel = a.vel;
-  a.yaw += clamp(angleDiff(a.yaw, cmd.yaw), -turnRate * dt, turnRate * dt);
-  a.pitch = approach(a.pitch, clamp(cmd.pitch, -maxPitch, maxPitch), pitchRate * dt);
+  a.yaw += clamp(angleDiff(a.yaw, cmd.yaw), -L.dragonTurn * dt, L.dragonTurn * dt);
+  a.pitch = approach(a.pitch, clamp(cmd.pitch, -L.dragonMaxPitch, L.dragonMaxPitch), L.dragonPitchRate * dt);
   const top = dragonTop(a);
-  if (cmd.mz > 0.1) a.bs += 12 * dt;
-  else if (cmd.mz < -0.1) a.bs -= 16 * dt;
-  else a.bs = approach(a.bs, 24, 4 * dt);
+  if (cmd.mz > L.rideDeadZone) a.bs += L.dragonPush * dt;
+  else if (cmd.mz < -L.rideDeadZone) a.bs -= L.dragonBrake * dt;
+  else a.bs = approach(a.bs, L.dragonCoast, L.dragonCoastRate * dt);
   // Slowed and burdened, the top falls below the slowest speed; the slowest
   // speed wins.
   a.bs = clamp(a.bs, L.minRide, Math.max(L.minRide, top));

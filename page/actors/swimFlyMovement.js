@@ -73,7 +73,3 @@ export function swimFlyMovement(a, dt) {
 function flyStep(a) {
   a.m.world.collide3(a);
 }
-
-// While a stroke runs the swimmer counts as boosting (the HUD and the bots
-// read it).
-export const boosting = (a) => !a.mech && a.strokeT > 0;

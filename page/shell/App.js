@@ -75,7 +75,6 @@ export class App {
     this.composer = null;
     this.passes = null;
     this.orbitAngle = 0;
-    this.followX = 0;
     this.follow = { x: 0, y: 0, z: 0 }; // the backdrop camera's centre
     this.last = 0;
     this.veil = null;
@@ -207,7 +206,6 @@ export class App {
       f.x += (holderX / 2 - f.x) * dt * 0.3;
       f.y = f.z = 0;
     }
-    this.followX = f.x;
     this.camera.position.set(f.x + Math.cos(this.orbitAngle) * 70, f.y + 34, f.z + Math.sin(this.orbitAngle) * 70 + 20);
     this.camera.lookAt(f.x - 26, f.y + 2, f.z);
     this.light(back, f.x, f.y, f.z, dt);

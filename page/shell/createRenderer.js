@@ -71,29 +71,6 @@ export function createRenderer({ canvas, preset, width, height, devicePixelRatio
   return { renderer, composer, passes, preset: p };
 }
 
-// Points the chain at the scene and camera to draw (backdrop, match or
-// showroom); cheap enough to call every frame.
-export function setView(result, scene, camera) {
-  const { render, ao } = result.passes;
-  if (render) {
-    render.scene = scene;
-    render.camera = camera;
-  }
-  if (ao) {
-    ao.scene = scene;
-    ao.camera = camera;
-  }
-}
-
-export function drawFrame(result, scene, camera, dt) {
-  if (result.composer) {
-    setView(result, scene, camera);
-    result.composer.render(dt);
-  } else {
-    result.renderer.render(scene, camera);
-  }
-}
-
 export function resizeRenderer(result, width, height) {
   result.renderer.setSize(width, height);
   if (result.composer) result.composer.setSize(width, height);

@@ -172,7 +172,6 @@ export const matchFlow = {
     // A fresh backdrop starts somewhere else: the camera jumps there.
     const f = this.follow;
     if (!back.world.backdropFocus?.(f)) f.x = f.y = f.z = 0;
-    this.followX = f.x;
     return back;
   },
 

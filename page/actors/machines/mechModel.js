@@ -50,6 +50,6 @@ export function mechModel(record, c1, c2, lit = true) {
   const model = new Group();
   model.name = record?.name ?? 'mech';
   const { meshes, skeleton } = jk.build(model, mats);
-  Object.assign(model, { j, meshes, skeleton, record, clock: visualPhase(10), air: 0, hands, shoulder, chest });
+  Object.assign(model, { j, meshes, skeleton, clock: visualPhase(10), air: 0 });
   return model;
 }

@@ -409,6 +409,7 @@ export function whiteScenery(world, rand, cfg, match) {
         m.removeFromParent();
         m.geometry.dispose();
         m.material.dispose();
+        m.skeleton.dispose();
       }
     },
   };

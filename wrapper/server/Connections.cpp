@@ -17,7 +17,10 @@ std::size_t Connections::open() const {
 // stage needs no ownership.
 std::shared_ptr<Connection> Connections::pickVictim() {
     const Entry* chosen = nullptr;
-    auto rank = [](const Connection& c) { return std::tuple(c.stage(), c.since()); };
+    // Idle and half-sent requests alike are waiting on their client, and the
+    // one that has waited longest goes first; an answer under way is ours to
+    // finish, so it goes last.
+    auto rank = [](const Connection& c) { return std::tuple(c.stage() == Connection::Stage::answering, c.since()); };
     for (const auto& entry : entries_) {
         if (entry.connection->shutting_) continue;
         if (!chosen || rank(*entry.connection) < rank(*chosen->connection)) chosen = &entry;
@@ -35,6 +38,7 @@ void Connections::add(const std::shared_ptr<Connection>& connection) {
     {
         std::lock_guard lock(mutex_);
         if (entries_.size() - shutting_ >= limit_) victim = pickVictim();
+        connection->slot_ = entries_.size();
         entries_.push_back({connection.get(), connection});
     }
     // Outside the lock: dropping the last reference here would run the
@@ -44,10 +48,11 @@ void Connections::add(const std::shared_ptr<Connection>& connection) {
 
 void Connections::remove(const Connection* connection) {
     std::lock_guard lock(mutex_);
-    auto found = std::ranges::find(entries_, connection, &Entry::connection);
-    if (found == entries_.end()) return;
-    if (found->connection->shutting_) --shutting_;
-    *found = entries_.back();
+    auto slot = connection->slot_;
+    if (slot >= entries_.size() || entries_[slot].connection != connection) return;
+    if (connection->shutting_) --shutting_;
+    entries_[slot] = std::move(entries_.back());
+    entries_[slot].connection->slot_ = slot;
     entries_.pop_back();
 }
 

@@ -32,8 +32,8 @@ public:
     }
 
 protected:
-    void enter(Stage stage) {
-        since_.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    void enter(Stage stage, std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
+        since_.store(now.time_since_epoch().count(), std::memory_order_relaxed);
         stage_.store(stage, std::memory_order_relaxed);
     }
 
@@ -43,14 +43,17 @@ private:
     std::atomic<Stage> stage_{Stage::idle};
     std::atomic<std::chrono::steady_clock::rep> since_{std::chrono::steady_clock::now().time_since_epoch().count()};
     bool shutting_ = false;  // guarded by the registry's lock
+    std::size_t slot_ = 0;   // its place in the registry, under the same lock
 };
 
 // The open connections, so that their number stays bounded without ever
 // turning a new one away: when a new connection would pass the limit, the
-// one that has been idle longest is closed to make room; failing that, the
-// one that has been sending its request longest (a stalled upload); only
-// then the one whose answer has taken longest. Connections remove
-// themselves when they end.
+// one that has waited longest on its client is closed to make room, be it
+// idle or stalled halfway through sending a request; only when every one is
+// being answered, the one whose answer has taken longest. The page's own
+// connection calls every few seconds, so it is never the one that has
+// waited longest while others idle or stall for longer; and its next call
+// gets in even if it was. Connections remove themselves when they end.
 class Connections {
 public:
     explicit Connections(std::size_t limit);

@@ -4,7 +4,11 @@
 
 namespace corvantis {
 
-unsigned defaultIoThreads() { return std::clamp(std::thread::hardware_concurrency(), 2u, 16u); }
+// Half the cores: the other half belongs to the browser running the game on
+// the same machine. With a context per thread that is already as fast as
+// nginx on all cores serving a tiny file (bench/launcher.bench.mjs), while
+// more threads than free cores only add switching.
+unsigned defaultIoThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u); }
 
 IoPool::IoPool(unsigned threads, FailureLog& log) : log_(log) {
     // One thread per context lets Asio leave out its locking.

@@ -21,10 +21,12 @@ struct ServerSettings {
     // For one whole answer, the page included, to a client that reads it.
     std::chrono::milliseconds writeTimeout = std::chrono::seconds(30);
     // Open connections at once. Every new one gets in: past the limit the
-    // connection that has waited longest for a request is closed to make
-    // room, so that the page's own calls always get through.
+    // connection that has waited longest on its client (idle, or stalled in
+    // sending a request) is closed to make room, so that the page's own calls
+    // always get through.
     std::size_t maxConnections = 256;
-    // I/O threads; 0 picks a number from the machine.
+    // I/O threads, each with its own io_context; 0 takes half the cores,
+    // from 2 to 8.
     unsigned threads = 0;
     // Where failure lines go; standard error when empty.
     std::function<void(std::string_view line)> log;

@@ -466,21 +466,24 @@ TEST_F(ServerTest, NewConnectionsGetInPastTheCap) {
 
     struct Case {
         const char* name;
-        bool uploads;  // fill the cap with stalled uploads instead of idle connections
+        std::size_t uploads;  // fillers that stall in an upload; the rest idle
     };
-    for (const auto& c : {Case{"idle connections", false}, Case{"stalled uploads", true}}) {
+    // Which one goes first when they differ is ConnectionsTest's table.
+    const Case cases[] = {
+        {"idle connections", 0},
+        {"stalled uploads", cap},
+    };
+    for (const auto& c : cases) {
         serveWith({.maxConnections = cap});
         std::vector<std::unique_ptr<RawConnection>> fillers;
         for (std::size_t i = 0; i < cap; ++i) fillers.push_back(std::make_unique<RawConnection>(port));
-        if (c.uploads) {
-            auto upload = stalledUpload;
-            upload.replace(upload.find('@'), 1, std::to_string(port));
-            for (auto& filler : fillers) filler->send(upload);
-        } else {
-            // Every one but the first has just been used, so the first has
-            // been idle longest.
-            for (std::size_t i = 1; i < cap; ++i) ASSERT_EQ(fillers[i]->exchange(ping()), 204u) << c.name;
-        }
+        auto upload = stalledUpload;
+        upload.replace(upload.find('@'), 1, std::to_string(port));
+        for (std::size_t i = 0; i < c.uploads; ++i) fillers[i]->send(upload);
+        // The idle ones but the first have just been used, so the first has
+        // been idle longest; and stalled uploads have waited longer still.
+        for (std::size_t i = std::max<std::size_t>(c.uploads, 1); i < cap; ++i)
+            ASSERT_EQ(fillers[i]->exchange(ping()), 204u) << c.name;
 
         EXPECT_EQ(httpGet(port, "/api/ping").status, 204u) << c.name;
 
@@ -497,9 +500,9 @@ TEST_F(ServerTest, NewConnectionsGetInPastTheCap) {
             if (i == closedAt) continue;
             EXPECT_TRUE(fillers[i]->open()) << c.name << ": filler " << i;
         }
-        if (!c.uploads) {
+        if (c.uploads == 0) {
             EXPECT_EQ(closedAt, 0u) << "the connection idle longest goes first";
-            EXPECT_EQ(fillers[1]->exchange(ping()), 204u) << "the others go on serving";
+            EXPECT_EQ(fillers[cap - 1]->exchange(ping()), 204u) << "the others go on serving";
         }
         EXPECT_EQ(logged.count("corvantis: "), 0u) << c.name << ": closing to make room is no failure";
     }

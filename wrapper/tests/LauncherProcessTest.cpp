@@ -19,6 +19,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace corvantis {
 namespace {
 
@@ -244,6 +246,48 @@ TEST_F(LauncherProcess, KilledInTheMiddleOfWritingLeavesOneWholeRecord) {
     auto saved = readFile(config / "Corvantis" / "save.json");
     EXPECT_TRUE(sent.contains(saved)) << "save.json holds " << saved.size() << " bytes that were never sent whole";
     EXPECT_TRUE(nlohmann::json::accept(saved));
+}
+
+TEST_F(LauncherProcess, RunningOutOfDescriptorsIsReportedSparinglyAndServingRecovers) {
+    // The launcher inherits a small descriptor limit, and more connections
+    // come than it can accept.
+    rlimit normal{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &normal), 0);
+    rlimit small = normal;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
+    auto launcher = launch("0");
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &normal), 0);
+    auto port = portOf(waitForOpened(1));
+
+    auto acceptLines = [&] {
+        std::istringstream in(stderrOf(0));
+        std::size_t count = 0;
+        for (std::string line; std::getline(in, line);) count += line.starts_with("corvantis: accept: ");
+        return count;
+    };
+    {
+        std::vector<std::unique_ptr<testing::RawConnection>> crowd;
+        for (int i = 0; i < 80; ++i) crowd.push_back(std::make_unique<testing::RawConnection>(port));
+        // The failed accepts are retried every 50 ms; wait until the log's
+        // burst is spent and a few more have been held back.
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (acceptLines() < 20 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(acceptLines(), 20u) << stderrOf(0);
+    }
+    // With the crowd gone, the page gets through again.
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    unsigned status = 0;
+    while (status != 204 && std::chrono::steady_clock::now() < deadline) {
+        status = testing::httpGet(port, "/api/ping").status;
+        if (status != 204) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(status, 204u);
+    testing::httpGet(port, "/api/quit");
+    EXPECT_EQ(launcher->waitFor(5s), 0);
+    EXPECT_EQ(acceptLines(), 20u) << "at most a burst of lines in ten seconds";
+    EXPECT_NE(stderrOf(0).find("more failures not shown"), std::string::npos) << stderrOf(0);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ describe('matches free what they make', { timeout: 1800000 }, () => {
   const shared = sharedGame('disposal');
 
   test('twenty backdrop races and a whole match leave the geometry and texture counts where they were', async (t) => {
-    const { page, context, errors } = await openGame(shared.browser, `${shared.launcher.url}?test`);
+    // Not about the picture: a small canvas keeps each software-drawn frame cheap.
+    const { page, context, errors } = await openGame(shared.browser, `${shared.launcher.url}?test`,
+      { size: { width: 320, height: 180 } });
     try {
       // What every race shares (board, mount and character meshes, the
       // aura's glow) is made on first need and kept; the baseline is taken

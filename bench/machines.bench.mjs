@@ -33,7 +33,7 @@ function time(fn, n) {
 const looks = [
   ['figure plain', {}],
   ['figure captain', { role: 'captain', hair: 3, c1: '#d23a3a', c2: '#f2d24a' }],
-  ['figure full', { role: 'fighter', extra: 'x_wings', armor: 'a_dragon', hair: 5, beard: true, world: 'white' }],
+  ['figure full', { role: 'fighter', extra: 'x_wings', armor: 'a_dragon', hair: 5, beard: true, finish: 'snow' }],
 ];
 const actor = { yaw: 0, pitch: -0.1, atkAnim: 0 };
 const models = [

@@ -108,9 +108,10 @@ function lampOf(a) {
   return a.lamp;
 }
 
-// The avatar is dressed for the actor's role and the world it plays in.
+// The avatar is dressed for the actor's role; its look already carries the
+// world's uniform finish, which brings that world's gear.
 function avatarLook(a) {
-  return { ...a.look, role: a.roleId, world: a.m.world?.id ?? a.m.cfg?.world };
+  return { ...a.look, role: a.roleId };
 }
 
 export function makeActorNodes(a) {

@@ -3,7 +3,7 @@ import { mergeGeometries } from 'three/addons/utils/BufferGeometryUtils.js';
 import { makeAttachment } from './attachments.js';
 import { capeGeometry } from './capeGeometry.js';
 import { capeMaterial } from './capeMaterial.js';
-import { armourSets, extras, glitterCape, hasCosmeticWings, hasGlitterCape, worldGear } from './cosmetics.js';
+import { armourSets, extras, glitterCape, hasCosmeticWings, hasGlitterCape, finishGear } from './cosmetics.js';
 import { cachedGear, wear } from './gearKit.js';
 import { mid } from './gearShapes.js';
 import { cosmeticLayers, powerLayers, wingPair } from './powerWings.js';
@@ -20,13 +20,13 @@ const gearBones = ['Hips', 'Spine2', 'Head', 'LeftForeArm', 'RightForeArm', 'Lef
 // Every table that may put pieces on a bone, for this look.
 function sources(look) {
   return [
-    uniformDress, roleGear[look.role], extras[look.extra], armourSets[look.armor], worldGear[look.world],
+    uniformDress, roleGear[look.role], extras[look.extra], armourSets[look.armor], finishGear[look.finish],
     finishDress[look.finish],
   ];
 }
 
 function gearKey(look, rec, bone) {
-  return ['g', rec.body, bone, look.role, look.extra, look.armor, look.world, look.finish, look.c1, look.c2].join('|');
+  return ['g', rec.body, bone, look.role, look.extra, look.armor, look.finish, look.c1, look.c2].join('|');
 }
 
 // The avatar's attachment on `bone`, made on first need.

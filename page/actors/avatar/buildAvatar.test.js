@@ -82,7 +82,7 @@ test('a normal player is a handful of draw calls', () => {
   // and the snow dress adds hood and cuffs.
   const looks = [
     [{ role: 'captain' }, 6], [{ role: 'architect' }, 6], [{ role: 'thief' }, 6], [{ role: 'fighter' }, 6],
-    [{ role: 'shield' }, 7], [{ role: 'thief', finish: 'snow', world: 'white' }, 9],
+    [{ role: 'shield' }, 7], [{ role: 'thief', finish: 'snow' }, 9],
   ];
   for (const [look, most] of looks) {
     const av = buildAvatar({ body: 'man', c1: '#c03030', c2: '#ffffff', ...look });
@@ -118,7 +118,7 @@ test('a piece two sources give is made once', () => {
     });
     return n;
   };
-  assert.equal(tris({ armor: 'a_diver', world: 'city', finish: 'swim' }), tris({ armor: 'a_diver' }));
+  assert.equal(tris({ armor: 'a_diver', finish: 'swim' }), tris({ armor: 'a_diver' }));
 });
 
 test('disposing frees the avatar’s own materials and leaves shared geometry', () => {

@@ -68,9 +68,11 @@ export const armourSets = Object.freeze({
   a_fur: { Spine2: collar },
   a_diver: fins,
 });
-export const worldGear = Object.freeze({
-  white: armourSets.a_fur,
-  city: armourSets.a_diver,
+// A world's uniform finish brings its gear: the fur collar on snow, fins for
+// swimming (the same pieces the armour cosmetics give).
+export const finishGear = Object.freeze({
+  snow: armourSets.a_fur,
+  swim: armourSets.a_diver,
 });
 
 // Cape lengths (m) and the wing cosmetic.

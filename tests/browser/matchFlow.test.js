@@ -146,8 +146,10 @@ describe('match launch and results', { timeout: 900000 }, () => {
     await page.evaluate(() => { window.__crv.fast = 6; window.__crv.noDraw = true; });
     await page.waitForFunction(() => window.__crv.match.state === 'play', null, { timeout: 60000 });
     await page.evaluate(() => { window.__crv.fast = 1; window.__crv.noDraw = false; });
+    // Riding off for the picture: half a second of ticks, however slow.
+    const from = await page.evaluate(() => window.__crv.match.frame);
     await page.keyboard.down('KeyW');
-    await sleep(800);
+    await page.waitForFunction((f) => window.__crv.match.frame >= f + 30, from);
     await page.keyboard.up('KeyW');
     await shot(page, 'match-play');
     // The end panel follows 4.5 s of frame time; undrawn frames come at the

@@ -179,7 +179,8 @@ describe('the page opened from a file', { timeout: 300000 }, () => {
       const { page, requests, context } = await openGame(browser, pathToFileURL(pageFile).href, { init: lowUnlessSaved });
       assert.equal(await page.evaluate(() => window.__crv.store.native), false);
       await page.evaluate(() => { window.__crv.save.notes = 5; window.__crv.saveWrite(); });
-      await sleep(4600);
+      // Past the heartbeat's 4 s, on the page's own clock.
+      await page.evaluate(() => new Promise((done) => setTimeout(done, 4600)));
       const api = requests.filter((r) => r.url.includes('/api/'));
       assert.deepEqual(api, []);
       await page.reload();

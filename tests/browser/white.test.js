@@ -46,7 +46,10 @@ describe('the glacier race in the browser', { timeout: 600000 }, () => {
           h.pos.y = course.H(h.pos.x, h.pos.z) + course.HOVER;
           c.fast = 1;
         });
-        await page.waitForTimeout(stage === 3 ? 8000 : 3000);
+        // Frames for the scenery to stream in around him (and, in stage 3,
+        // for the beasts to wake), counted rather than timed.
+        const drawn = await page.evaluate(() => window.__crv.drawn);
+        await page.waitForFunction((n) => window.__crv.drawn >= n, drawn + (stage === 3 ? 60 : 20), { timeout: 120000 });
         await shot(page, `white-stage-${stage}`);
       }
       const later = await page.evaluate(status);

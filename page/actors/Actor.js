@@ -11,6 +11,7 @@ import { footMovement } from './footMovement.js';
 import { swimFlyMovement } from './swimFlyMovement.js';
 import { addEffect, hasEffect, tickEffects } from './timedEffects.js';
 import { fallNameOf } from '../worlds/worldDefaults.js';
+import { tickSlack } from '../base/tickSlack.js';
 
 const footRad = 0.42;
 const footHgt = 1.8;
@@ -232,7 +233,7 @@ export class Actor {
     if (tickEffects(this.fxs, dt)) this.shieldN = 0;
     if (!this.alive) {
       this.respT -= dt;
-      if (this.respT <= 0) m.respawn?.(this);
+      if (this.respT <= tickSlack) m.respawn(this);
       return;
     }
     if (this.has('burn')) {

@@ -182,7 +182,7 @@ function poseAvatar(a, dt) {
   pose.atk = clamp(a.atkAnim || 0, 0, 1);
   pose.vy = v.y;
   const salute = a.m.saluteT;
-  pose.salute = salute >= 0 && a.m.state === 'count' ? a.m.t - salute : -1;
+  pose.salute = salute >= 0 && a.m.state === 'count' ? salute : -1;
   pose.guard = a.guard || 0;
   pose.frozen = a.has('frozen');
   pose.weapon = a.weapons?.[a.wi ?? 0] ?? null;

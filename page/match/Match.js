@@ -16,6 +16,17 @@ import { roleLoadouts } from './tables/roleLoadouts.js';
 import { botLook, botWeapons, humanWeapons, seating } from './seating.js';
 import { freshSeed, matchRng } from './seededRng.js';
 import { strikeOutRules } from './strikeOutRules.js';
+import { damageRules } from './combat/damageRules.js';
+import { knockRules } from './combat/knockRules.js';
+import { targeting } from './combat/targeting.js';
+import { projectiles } from './combat/projectiles.js';
+import { weapons } from './combat/weapons.js';
+import { mechWeapons } from './combat/mechWeapons.js';
+import { godActions } from './combat/godActions.js';
+import { roleSkills } from './combat/roleSkills.js';
+import { marbleSupply } from './powerups/marbleSupply.js';
+import { powerupUse } from './powerups/powerupUse.js';
+import { playGod } from './powerups/playGod.js';
 
 const dummyLook = { skin: '#c98d5e', hair: 5, hairCol: '#16110d', build: 1, height: 0.5, beard: false, body: 'man' };
 
@@ -29,9 +40,8 @@ const pingHit = { t: 0, c: null, x: 0, y: 0, z: 0 };
 const pingRay = { ox: 0, oy: 0, oz: 0, dx: 0, dy: 0, dz: -1 };
 
 // One game from the count-down to the win. Combat (damage, attacks,
-// projectiles) and power-ups are further operations of this object, added
-// to its prototype by their own modules; every call to them here is
-// optional until they exist.
+// projectiles, role skills) and power-ups are further operations of this
+// object, added to its prototype by their own modules.
 export class Match {
   // The bot controller module sets this to (actor) => controller; until it
   // does, bots stand where they are placed.
@@ -39,6 +49,9 @@ export class Match {
 
   constructor(game, cfg = {}) {
     this.game = game ?? null;
+    // Only a host that draws gets projectile and marble models; the menu's
+    // backdrop and a headless copy make none.
+    this.draws = Boolean(game?.draws);
     this.cfg = cfg;
     const conf = matchConfig(cfg);
     this.mode = conf.mode;
@@ -232,4 +245,5 @@ export class Match {
   }
 }
 
-Object.assign(Match.prototype, matchMessages, matchClock, objective, strikeOutRules);
+Object.assign(Match.prototype, matchMessages, matchClock, objective, strikeOutRules, damageRules, knockRules,
+  targeting, projectiles, weapons, mechWeapons, godActions, roleSkills, marbleSupply, powerupUse, playGod);

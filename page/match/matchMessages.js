@@ -20,6 +20,7 @@ export const matchMessages = {
   toast(actor, text) {
     if (actor === this.human) this.game?.hud?.toast?.(text);
   },
+  // `actor` may be any point with x, y, z: the sound is placed there.
   sfx(name, actor) {
     const audio = this.game?.audio;
     if (!audio?.play) return;
@@ -39,7 +40,24 @@ export const matchMessages = {
   ring(x, y, z, colour, radius) {
     this.game?.fx?.ring?.(x, y, z, colour, radius);
   },
-  beam(a, b, colour) {
-    this.game?.fx?.line?.(a.pos.x, a.chestY, a.pos.z, b.pos.x, b.chestY, b.pos.z, colour, 0.35);
+  beam(a, b, colour, seconds = 0.35) {
+    this.game?.fx?.line?.(a.pos.x, a.chestY, a.pos.z, b.pos.x, b.chestY, b.pos.z, colour, seconds);
+  },
+  line(x1, y1, z1, x2, y2, z2, colour, seconds) {
+    this.game?.fx?.line?.(x1, y1, z1, x2, y2, z2, colour, seconds);
+  },
+  flash(x, y, z, colour) {
+    this.game?.fx?.flash?.(x, y, z, colour);
+  },
+  // The camera shakes with a strength of `radius` when the view is near.
+  shake(x, y, z, radius) {
+    this.game?.shake?.(x, y, z, radius);
+  },
+  // What the local human feels: the hurt flash and blindness.
+  hurtFlash(actor, amount) {
+    if (actor === this.human) this.game?.hud?.hurt?.(amount);
+  },
+  blind(actor, seconds) {
+    if (actor === this.human) this.game?.hud?.blind?.(seconds);
   },
 };

@@ -34,6 +34,8 @@ export class App {
     store.onUnsaved ??= () => this.hudToast('Progress could not be saved to disk. It is kept in this browser and sent again.');
     this.testMode = new URLSearchParams(location?.search ?? '').has('test');
     this.save = store.data;
+    // A match hosted here gets models for its shots and marbles.
+    this.draws = true;
     this.audio = null;
     this.hud = null;
     this.menu = null;

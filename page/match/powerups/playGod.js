@@ -1,0 +1,2 @@
+// Filled in by its own change; installed on the Match's prototype.
+export const playGod = {};

@@ -176,10 +176,10 @@ test('acting: grab cool-downs, weapon swap, pick-ups within reach, the dead coun
   a.update(dt);
   assert.deepEqual(m.called('collect').map((c) => c.args[1]), [near]);
   a.alive = false;
-  a.respT = 0.05;
+  a.respT = 0.05; // three ticks, to the tick
   m.step(2);
   assert.equal(m.called('respawn').length, 0);
-  m.step(2);
+  m.step(1);
   assert.equal(m.called('respawn').length, 1);
 });
 

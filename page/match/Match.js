@@ -227,6 +227,8 @@ export class Match {
     const god = this.god;
     for (const a of this.actors) a.sync(god && a !== god.by ? 0 : dt);
     syncGems(this, dt);
+    this.syncShots(dt);
+    this.syncMarbles(dt);
   }
 
   ping(actor) {
@@ -241,6 +243,8 @@ export class Match {
   dispose() {
     for (const a of this.actors) a.dispose();
     for (const g of this.gems) if (g.mesh) disposeGem(g.mesh);
+    this.disposeShots();
+    this.disposeMarbles();
     this.world.dispose();
   }
 }

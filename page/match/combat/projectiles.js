@@ -1,2 +1,5 @@
 // Filled in by its own change; installed on the Match's prototype.
-export const projectiles = {};
+export const projectiles = {
+  syncShots() {},
+  disposeShots() {},
+};

@@ -1,2 +1,5 @@
 // Filled in by its own change; installed on the Match's prototype.
-export const marbleSupply = {};
+export const marbleSupply = {
+  syncMarbles() {},
+  disposeMarbles() {},
+};

@@ -5,7 +5,10 @@
 // arguments must print the same checksums.
 //
 //   node tools/run-match.mjs --world test-flat --seed 7 --ticks 3600
-//        [--config '{"mode":"custom","size":3}'] [--input frames.json]
+//        [--config '{"mode":"custom","size":3}'] [--input frames.json] [--brawl]
+//
+// --brawl puts a fighting stand-in controller in every seat without a human:
+// each goes for the nearest enemy with its weapons, skills and power-ups.
 //
 // The input file is a list of {from, to, player, frame}: frame (the nine
 // numbers of an InputFrame) goes to that player (default 0) on every tick
@@ -14,14 +17,19 @@ import { readFileSync } from 'node:fs';
 import { Match } from '../page/match/Match.js';
 import { checksum } from '../page/match/checksum.js';
 import { applyInput } from '../page/shell/InputFrame.js';
+import { brawl } from '../page/match/combat/brawl.js';
 
 const emptyFrame = Object.freeze([0, 0, 0, 0, 0, 0, 0, 0, -1]);
 
 function args(argv) {
-  const o = { world: 'test-flat', seed: 7, ticks: 3600, config: {}, input: null };
+  const o = { world: 'test-flat', seed: 7, ticks: 3600, config: {}, input: null, brawl: false };
   for (let i = 0; i < argv.length; i++) {
     const key = argv[i];
     const v = argv[i + 1];
+    if (key === '--brawl') {
+      o.brawl = true;
+      continue;
+    }
     if (key === '--world') o.world = v;
     else if (key === '--seed') o.seed = Number(v);
     else if (key === '--ticks') o.ticks = Number(v);
@@ -58,6 +66,7 @@ try {
 await import('../page/worlds/registerWorlds.js');
 const cfg = { mode: 'watch', size: 5, diff: 'medium', player: null, ...o.config, world: o.world, seed: o.seed };
 const m = new Match(null, cfg);
+if (o.brawl) brawl(m);
 m.begin();
 const frames = scriptFrames(o.input);
 const times = new Float64Array(o.ticks);

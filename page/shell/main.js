@@ -3,6 +3,7 @@ import { characterBlobs } from './characterBlobs.js';
 import { loadCharacters } from '../actors/avatar/loadCharacters.js';
 import { checksum } from '../match/checksum.js';
 import { stateDigest } from '../match/stateDigest.js';
+import { brawl } from '../match/combat/brawl.js';
 import { registerTestWorlds } from '../worlds/testWorlds.js';
 // Registers the built worlds before the first match (the backdrop) is made.
 import '../worlds/registerWorlds.js';
@@ -10,10 +11,11 @@ import '../worlds/registerWorlds.js';
 const app = new App({ parts: { loadCharacters: () => loadCharacters(characterBlobs) } });
 // Under ?test the browser tests may start a match in a test world (no menu
 // offers one, and launches still map it to the glacier) and hash its state,
-// to hold a drawn match against the same match run headless in Node.
+// to hold a drawn match against the same match run headless in Node, or
+// set every seat fighting for a picture of a brawl.
 if (app.testMode) {
   registerTestWorlds();
-  app.probe = { checksum, stateDigest };
+  app.probe = { checksum, stateDigest, brawl };
 }
 window.__crv = app;
 app.init();

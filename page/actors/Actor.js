@@ -112,6 +112,7 @@ export class Actor {
     this.touch = 0;
     this.burnBy = null;
     this.lastHitBy = null;
+    this.tagT = 0; // s the name tag shows after a hit; only the HUD reads it
     this.idle = false;
     this.fixed = null;
     this.carrierDummy = false;
@@ -242,6 +243,7 @@ export class Actor {
       m.damage?.(this, L.burnRate * dt, by, 'burn', true, undefined, undefined, by ? undefined : world.hazardName);
     }
     if (this.easyT > 0) this.easyT = Math.max(0, this.easyT - dt);
+    if (this.tagT > 0) this.tagT = Math.max(0, this.tagT - dt);
     if (this.stagger > 0) this.stagger = Math.max(0, this.stagger - dt);
     if (this.hitCd > 0) this.hitCd = Math.max(0, this.hitCd - dt);
     if (this.splitT > 0) this.splitT = Math.max(0, this.splitT - dt);

@@ -40,7 +40,9 @@ export const knockRules = {
     const p = actor.pos;
     this.ring(p.x, p.y + 0.1, p.z, '#ffc266', radius);
     this.sfx('boom', actor);
-    for (const e of this.enemies(actor)) {
+    const list = this.enemies(actor);
+    for (let i = 0; i < list.length; i++) {
+      const e = list[i];
       if (!e.alive) continue;
       const dx = e.pos.x - p.x;
       const dy = e.pos.y - p.y;
@@ -65,7 +67,9 @@ export const knockRules = {
     at.z = z;
     this.sfx('boom', at);
     this.shake(x, y, z, radius);
-    for (const a of this.actors) {
+    const list = this.actors;
+    for (let i = 0; i < list.length; i++) {
+      const a = list[i];
       if (!a.alive || (source && a.team === source.team)) continue;
       const dx = a.pos.x - x;
       const dy = a.chestY - y;

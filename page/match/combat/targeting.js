@@ -32,7 +32,9 @@ export const targeting = {
     const cy = actor.chestY;
     let best = null;
     let bestD = Infinity;
-    for (const e of this.enemies(actor)) {
+    const list = this.enemies(actor);
+    for (let i = 0; i < list.length; i++) {
+      const e = list[i];
       if (!e.alive) continue;
       const dx = e.pos.x - actor.pos.x;
       const dz = e.pos.z - actor.pos.z;
@@ -54,7 +56,9 @@ export const targeting = {
     actor.aimDir(aim);
     let best = null;
     let bestCos = minCos;
-    for (const e of allies ? this.teams[actor.team] : this.enemies(actor)) {
+    const list = allies ? this.teams[actor.team] : this.enemies(actor);
+    for (let i = 0; i < list.length; i++) {
+      const e = list[i];
       if (e === actor || !e.alive) continue;
       const dx = e.pos.x - aim.ox;
       const dy = e.chestY - aim.oy;
@@ -77,7 +81,9 @@ export const targeting = {
     actor.aimDir(aim);
     let best = null;
     let bestT = length;
-    for (const e of this.enemies(actor)) {
+    const list = this.enemies(actor);
+    for (let i = 0; i < list.length; i++) {
+      const e = list[i];
       if (!e.alive) continue;
       const vx = e.pos.x - aim.ox;
       const vy = e.chestY - aim.oy;
@@ -96,7 +102,9 @@ export const targeting = {
   nearestAlly(actor, maxDist) {
     let best = null;
     let bestD = maxDist;
-    for (const b of this.teams[actor.team]) {
+    const list = this.teams[actor.team];
+    for (let i = 0; i < list.length; i++) {
+      const b = list[i];
       if (b === actor || !b.alive) continue;
       const d = dist3(b.pos, actor.pos);
       if (d < bestD) {
@@ -114,7 +122,9 @@ export const targeting = {
     if (aimed && aimed.life < aimed.maxLife - healShortfall) return aimed;
     let best = null;
     let bestF = healFraction;
-    for (const b of this.teams[actor.team]) {
+    const list = this.teams[actor.team];
+    for (let i = 0; i < list.length; i++) {
+      const b = list[i];
       if (b === actor || !b.alive || dist3(b.pos, actor.pos) > range) continue;
       const f = b.life / b.maxLife;
       if (f < bestF) {

@@ -63,6 +63,8 @@ function onFoot(m, a) {
   const w = footWall;
   const x = p.x + w.probe * f * fx;
   const z = p.z + w.probe * f * fz;
+  // Probed from head height, so a step or a ledge ahead still counts as
+  // ground to stand a wall on.
   const g = m.world.groundBelow(x, p.y + a.hgt, z, ground);
   if (g && g.y > p.y - w.drop) {
     return raise(m, a, {

@@ -22,17 +22,16 @@ const hit = { t: 0, c: null, x: 0, y: 0, z: 0 };
 const ground = { y: 0, c: null };
 const spot = { x: 0, y: 0, z: 0 };
 
-// A built piece in the team's colour; the mesh and its material only where
-// the match is drawn.
+// A built piece in the team's colour. It has a mesh like every piece of the
+// world, so the menu's backdrop, which makes no shot models, still shows
+// the walls its architects raise.
 function raise(m, a, o) {
   o.kind = 'built';
   o.team = a.team;
   o.destructible = true;
   o.walk = o.walk ?? false;
-  if (m.draws) {
-    const c1 = m.colors[a.team].c1;
-    o.mat = m.world.mat('built' + a.team, c1, { roughness: 0.6, emissive: c1, emissiveIntensity: 0.15 });
-  } else o.nomesh = true;
+  const c1 = m.colors[a.team].c1;
+  o.mat = m.world.mat('built' + a.team, c1, { roughness: 0.6, emissive: c1, emissiveIntensity: 0.15 });
   return m.world.build(o);
 }
 

@@ -58,7 +58,7 @@ test('a shot stops at its first body, whichever of its sub-steps reaches it, and
   assert.equal(foe.life, foe.maxLife - 6);
 });
 
-test('a rider and a mech are struck anywhere in their body sphere, wider than a walker'"'"'s box', () => {
+test('a rider and a mech are struck anywhere in their body sphere, wider than a walker box', () => {
   for (const [name, setup] of [
     ['dragon', (a) => { a.mode = 'dragon'; a.rad3 = 4.5; }],
     ['mech', (a) => a.setMech({ name: 'M', hull: 100, speed: 10, w: { t: 'gun', dmg: 1, cd: 1, range: 10 } })],

@@ -63,15 +63,12 @@ test('Build raises the piece of the builder\'s way of moving, in the team\'s han
     assert.equal(m.skill(a, 'architect', 'rmb'), true, name);
     const c = lastBuilt(m);
     assertPiece(c, { ...want, kind: 'built', team: 0, destructible: true }, name);
-    assert.equal(c.mesh, null, `${name}: a match that is not drawn makes no mesh`);
     assert.deepEqual(m.game.of('play').at(-1).slice(0, 2), ['play', 'build'], name);
   }
 });
 
-test('A drawn match gives built pieces the team\'s glowing material', () => {
-  const game = recordingGame();
-  game.draws = true;
-  const m = architectMatch(game);
+test('Built pieces wear the team\'s glowing material', () => {
+  const m = architectMatch();
   const a = put(m.human, 0, 0);
   m.skill(a, 'architect', 'rmb');
   const mat = lastBuilt(m).mesh.material;

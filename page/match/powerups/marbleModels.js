@@ -42,7 +42,8 @@ function template(kit, id) {
   const body = keep(kit, new MeshStandardMaterial({
     color: tex ? 0xffffff : colour,
     map: tex,
-    emissive: look === 'creature' ? 0x000000 : colour,
+    // A look's texture carries the colour already, in its glow too.
+    emissive: look === 'creature' ? 0x000000 : tex ? 0xffffff : colour,
     emissiveMap: tex,
     emissiveIntensity: look === 'creature' ? 0 : tex ? 0.35 : 0.9 + 0.4 * def.tier,
     roughness: 0.35,
@@ -121,7 +122,9 @@ export function remodelMarble(m, mb) {
 // power-ups are off.
 export function syncMarbleModels(m, dt, shown) {
   if (!m.draws) return;
-  for (const mb of m.marbles) {
+  const marbles = m.marbles;
+  for (let i = 0; i < marbles.length; i++) {
+    const mb = marbles[i];
     const model = models.get(mb);
     if (!model) continue;
     model.visible = shown && !mb.taken;

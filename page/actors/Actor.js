@@ -219,7 +219,7 @@ export class Actor {
   // world's hazard, passed last, never the kind.
   hurtByWorld(amount, kind) {
     const world = this.m.world;
-    this.m.damage?.(this, amount, null, kind, false, undefined, undefined, world.hazardName);
+    this.m.damage(this, amount, null, kind, false, undefined, undefined, world.hazardName);
   }
 
   update(dt) {
@@ -240,7 +240,7 @@ export class Actor {
     if (this.has('burn')) {
       // A burn the world lit has no burner; the feed then names the hazard.
       const by = this.burnBy ?? null;
-      m.damage?.(this, L.burnRate * dt, by, 'burn', true, undefined, undefined, by ? undefined : world.hazardName);
+      m.damage(this, L.burnRate * dt, by, 'burn', true, undefined, undefined, by ? undefined : world.hazardName);
     }
     if (this.easyT > 0) this.easyT = Math.max(0, this.easyT - dt);
     if (this.tagT > 0) this.tagT = Math.max(0, this.tagT - dt);
@@ -254,7 +254,7 @@ export class Actor {
     this.move(dt);
     if (!this.alive) return;
     if (this.pos.y < world.killY) {
-      m.strikeOut?.(this, null, fallNameOf(world));
+      m.strikeOut(this, null, fallNameOf(world));
       return;
     }
     if (locked) {

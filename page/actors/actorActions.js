@@ -18,12 +18,12 @@ export function actorActions(a, dt, cmd) {
     a.wi = (a.wi + 1) % a.weapons.length;
     a.guard = 0;
   }
-  if (cmd.grab && cds.grab <= 0) cds.grab = m.tryGrab?.(a) ? L.grabCdHit : L.grabCdMiss;
-  if (cmd.pass) m.tryPass?.(a);
-  if (cmd.use >= 0) m.usePowerup?.(a, cmd.use);
+  if (cmd.grab && cds.grab <= 0) cds.grab = m.tryGrab(a) ? L.grabCdHit : L.grabCdMiss;
+  if (cmd.pass) m.tryPass(a);
+  if (cmd.use >= 0) m.usePowerup(a, cmd.use);
   actorSkills(a, dt, cmd);
-  if (a.mech) m.mechAttack?.(a, cmd);
-  else m.attack?.(a, cmd);
+  if (a.mech) m.mechAttack(a, cmd);
+  else m.attack(a, cmd);
   const marbles = m.marbles;
   if (!marbles || !a.alive) return;
   const n = reachOf(a);
@@ -33,6 +33,6 @@ export function actorActions(a, dt, cmd) {
     const mb = marbles[i];
     if (mb.taken) continue;
     if (Math.abs(mb.x - pos.x) > n || Math.abs(mb.z - pos.z) > n || Math.abs(mb.y - cy) > n + 0.8) continue;
-    m.collect?.(a, mb);
+    m.collect(a, mb);
   }
 }

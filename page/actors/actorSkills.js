@@ -30,28 +30,28 @@ export function actorSkills(a, dt, cmd) {
       a.barrier = a.splitT > 0 ? splitBarrier : 1;
       level = heldGuard;
       if (cmd.atkP && !(a.splitT > 0)) {
-        const ally = m.nearestAlly?.(a, splitRange);
+        const ally = m.nearestAlly(a, splitRange);
         if (ally) {
           ally.add('ward', wardTime);
           a.splitT = splitTime;
-          m.sfx?.('shield', a);
-          m.ring?.(ally.pos.x, ally.pos.y + 0.1, ally.pos.z, '#4aa8ff', 1.6);
-          m.say?.(a, 'Barrier split to ' + firstWord(ally.name));
+          m.sfx('shield', a);
+          m.ring(ally.pos.x, ally.pos.y + 0.1, ally.pos.z, '#4aa8ff', 1.6);
+          m.say(a, 'Barrier split to ' + firstWord(ally.name));
         }
       }
     }
     if (cmd.q && cds.q <= 0) {
-      const t = m.healTarget?.(a, potionRange);
+      const t = m.healTarget(a, potionRange);
       if (t) {
-        m.heal?.(t, potionHeal);
-        m.beam?.(a, t, '#7dff6b');
-        m.sfx?.('heal', a);
+        m.heal(t, potionHeal);
+        m.beam(a, t, '#7dff6b');
+        m.sfx('heal', a);
         cds.q = role.qCd;
       } else cds.q = L.skillRetry;
     }
   } else {
-    if (cmd.rmbP && cds.rmb <= 0) cds.rmb = m.skill?.(a, a.roleId, 'rmb') ? role.rmbCd : L.skillRetry;
-    if (cmd.q && cds.q <= 0) cds.q = m.skill?.(a, a.roleId, 'q') ? role.qCd : L.skillRetry;
+    if (cmd.rmbP && cds.rmb <= 0) cds.rmb = m.skill(a, a.roleId, 'rmb') ? role.rmbCd : L.skillRetry;
+    if (cmd.q && cds.q <= 0) cds.q = m.skill(a, a.roleId, 'q') ? role.qCd : L.skillRetry;
   }
   // The held level of 2 marks the guard pose only: as a barrier it would
   // remove more than the whole hit (protection is 1 − barrier), and it would

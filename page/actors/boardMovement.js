@@ -45,8 +45,8 @@ export function boardMovement(a, dt) {
       a.stagger = L.stallStagger;
       a.brakeT = 0;
       vel.y = L.stallBounce;
-      m.puff?.(a.pos.x, a.pos.y + 0.3, a.pos.z, '#dff6ff', 12, 4);
-      m.toast?.(a, 'Stalled: you braked too hard');
+      m.puff(a.pos.x, a.pos.y + 0.3, a.pos.z, '#dff6ff', 12, 4);
+      m.toast(a, 'Stalled: you braked too hard');
     }
   } else {
     a.bs = approach(a.bs, Math.min(L.boardCoast, top), L.boardCoastRate * dt);

@@ -44,6 +44,6 @@ function dragonStep(a) {
     a.hitCd = L.dragonCrashCd;
     a.bs = L.minRide;
     a.hurtByWorld(world.crash, 'world');
-    m.sfx?.('clang', a);
+    m.sfx('clang', a);
   }
 }

@@ -34,7 +34,7 @@ export function footMovement(a, dt) {
     d.t -= dt;
     if (d.t <= 0) {
       a.dash = null;
-      m.slam?.(a, L.dashSlamR, L.dashSlamDmg, L.dashKnockFoot);
+      m.slam(a, L.dashSlamR, L.dashSlamDmg, L.dashKnockFoot);
     }
   } else if (a.grapple) {
     const g = a.grapple;
@@ -119,12 +119,12 @@ function normalControl(a, dt, wx, wz, n, wings) {
     a.coyote = 0;
     a.grounded = false;
     a.ground = null;
-    m.sfx?.('jump', a);
+    m.sfx('jump', a);
   } else if (a.role.doubleJump && a.air2 && !a.mech) {
     vel.y = L.airJump * js;
     a.air2 = false;
-    m.sfx?.('jump', a);
-    m.puff?.(a.pos.x, a.pos.y + 0.2, a.pos.z, '#ffffff', 8, 3);
+    m.sfx('jump', a);
+    m.puff(a.pos.x, a.pos.y + 0.2, a.pos.z, '#ffffff', 8, 3);
   }
 }
 

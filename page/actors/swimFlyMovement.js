@@ -46,7 +46,7 @@ export function swimFlyMovement(a, dt) {
     d.t -= dt;
     if (d.t <= 0) {
       a.dash = null;
-      m.slam?.(a, L.dashSlamR, L.dashSlamDmg, L.dashKnockFly);
+      m.slam(a, L.dashSlamR, L.dashSlamDmg, L.dashKnockFly);
     }
   } else if (a.grapple) {
     const g = a.grapple;

@@ -191,7 +191,7 @@ export class Match {
     if (this.state === 'count') this.countTick();
     const play = this.state === 'play';
     if (this.god && play) {
-      this.godTick?.(dt);
+      this.godTick(dt);
       return;
     }
     if (play) {
@@ -211,8 +211,8 @@ export class Match {
       a.update(dt);
     }
     this.world.update(dt, this.frame);
-    this.updateProjs?.(dt);
-    if (this.state === 'play') this.updateMarbles?.(dt);
+    this.updateProjs(dt);
+    if (this.state === 'play') this.updateMarbles(dt);
     for (const g of this.gems) if (g.immune > 0) g.immune = Math.max(0, g.immune - dt);
     const pings = this.pings;
     for (let i = pings.length - 1; i >= 0; i--) {

@@ -58,7 +58,7 @@ export function syncGems(match, dt) {
     const mesh = gem.mesh;
     if (!mesh) continue;
     const h = gem.holder;
-    mesh.visible = !h.mech && !(h.has?.('invis') && h.team !== match.viewTeam);
+    mesh.visible = !h.mech && !(h.has('invis') && h.team !== match.viewTeam);
     if (!mesh.visible) continue;
     const at = !h.alive && h.respPos ? h.respPos : h.pos;
     const lift = h.pod ? 2.6 : h.mode === 'dragon' ? 6.5 : h.hgt + 0.75 + (h.mode === 'board' ? 0.4 : 0);

@@ -54,7 +54,7 @@ export const matchClock = {
     this.state = 'play';
     this.saluteT = -1;
     this.t = 0;
-    this.spawnMarbles?.();
+    this.spawnMarbles();
     this.sfx('start');
   },
 

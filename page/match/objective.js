@@ -90,7 +90,7 @@ export const objective = {
     } else {
       this.voice(taker.team === this.viewTeam ? `${firstWord(taker.name)} has their Artifact!` : 'They have our Artifact!');
     }
-    taker.brain?.reset?.();
+    taker.brain?.reset();
     for (const a of this.actors) if (a.brain) a.brain.replan = 0;
   },
 

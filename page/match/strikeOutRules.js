@@ -38,7 +38,7 @@ export const strikeOutRules = {
     const p = actor.pos;
     this.puff(p.x, actor.chestY, p.z, '#dfe6ee');
     this.sfx('out', actor);
-    if (actor.mech) actor.setMech?.(null);
+    if (actor.mech) actor.setMech(null);
     const enemyGem = this.gems[1 - actor.team];
     if (enemyGem.holder === actor) this.returnGem(enemyGem, striker, p);
     actor.outAt = { x: p.x, y: p.y, z: p.z };
@@ -114,6 +114,6 @@ export const strikeOutRules = {
     actor.respPos = null;
     if (this.gems[actor.team].holder === actor) actor.easyT = easyGrab;
     this.puff(actor.pos.x, actor.chestY, actor.pos.z, '#ffffff');
-    actor.brain?.reset?.();
+    actor.brain?.reset();
   },
 };

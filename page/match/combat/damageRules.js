@@ -86,7 +86,7 @@ export const damageRules = {
     target.life -= amount;
     if (source) {
       target.lastHitBy = source;
-      target.brain?.hurt?.(source);
+      target.brain?.hurt(source);
     }
     if (!quiet) {
       this.puff(target.pos.x, target.chestY, target.pos.z, '#ff4040', 5);

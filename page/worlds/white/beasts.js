@@ -35,7 +35,7 @@ const upperName = (T) => `THE ${T.name.toUpperCase()}`;
 
 function hurt(world, match, a, T, amount, cause = 'world', continuous = false) {
   world.hazardName = T === null ? 'DRAGON FIRE' : upperName(T);
-  match.damage?.(a, amount, null, cause, continuous);
+  match.damage(a, amount, null, cause, continuous);
 }
 
 function nearestLiving(match, x, z) {
@@ -84,10 +84,10 @@ function wake(world, match, course, bs, hz) {
   bs.broken.add(slot);
   event(hz, 'break', x, b.y, z, 500);
   event(hz, 'break', x, b.y, z, 600);
-  match.sfx?.('roar', b);
-  match.sfx?.('boom', b);
-  match.puff?.(x, b.y + 10, z, '#eef8ff', 60, 12);
-  match.feed?.(`The ${T.name} breaks out of the ice`, 'bad');
+  match.sfx('roar', b);
+  match.sfx('boom', b);
+  match.puff(x, b.y + 10, z, '#eef8ff', 60, 12);
+  match.feed(`The ${T.name} breaks out of the ice`, 'bad');
 }
 
 function move(match, course, b, T, dt) {
@@ -127,8 +127,8 @@ function stomp(world, match, course, b, T, hz) {
   const fz = b.z + f[1];
   const fy = course.H(fx, fz);
   event(hz, 'stomp', fx, fy, fz, 120);
-  match.ring?.(fx, fy + 0.2, fz, 0xdff6ff, 34);
-  match.sfx?.('boom', b);
+  match.ring(fx, fy + 0.2, fz, 0xdff6ff, 34);
+  match.sfx('boom', b);
   for (const a of match.actors) {
     if (!a.alive) continue;
     const dx = a.pos.x - fx;
@@ -148,7 +148,7 @@ function contact(world, match, b, T, cx, cz, r, knockX, across) {
     if (Math.sqrt(dx * dx + dz * dz) > r || a.pos.y > b.y + T.height) continue;
     a.hitCd = 1.5;
     hurt(world, match, a, T, T.damage);
-    match.knock?.(a, knockX, 10, across * dz, 0.8);
+    match.knock(a, knockX, 10, across * dz, 0.8);
   }
 }
 
@@ -186,7 +186,7 @@ function stepFires(world, match, bs, dt) {
     k++;
     if (!f.on && f.t <= fireBurn + tickSlack) {
       f.on = true;
-      match.sfx?.('boom', f);
+      match.sfx('boom', f);
     }
     if (!f.on) continue;
     for (const a of match.actors) {

@@ -207,11 +207,11 @@ export function makeCourse(shape, world, match) {
     a.hitCd = 0.8;
     const sev = Math.max(0, -d);
     world.hazardName = hitNames[hit];
-    match?.damage?.(a, 4 + 0.5 * a.bs * sev, null, 'crash', false);
+    match?.damage(a, 4 + 0.5 * a.bs * sev, null, 'crash', false);
     a.bs = Math.max(16, a.bs * (1 - 0.6 * sev));
     if (sev > 0.5) a.stagger = Math.max(a.stagger, 0.4);
-    match?.puff?.(a.pos.x, a.pos.y + 0.5, a.pos.z, '#dff6ff', 10, 4);
-    match?.sfx?.('hit', a);
+    match?.puff(a.pos.x, a.pos.y + 0.5, a.pos.z, '#dff6ff', 10, 4);
+    match?.sfx('hit', a);
   }
 
   return {

@@ -61,7 +61,7 @@ test('a board at the cliff slides along it, keeps heading forward, and is hurt o
   const shape = shapeOf(3);
   const hits = [];
   const world = { chunks: [], hazardName: '', chunkAt: () => null };
-  const course = makeCourse(shape, world, { damage: (a, n) => hits.push([world.hazardName, n]) });
+  const course = makeCourse(shape, world, { damage: (a, n) => hits.push([world.hazardName, n]), puff() {}, sfx() {} });
   const x = 200;
   const edge = shape.cz(x) + shape.hw(x) - 2;
   const a = board(x, shape.H(x, edge) + 1.4, edge + 3, YAW - 0.3); // heading a little towards +z, into the cliff

@@ -54,7 +54,7 @@ export function eventsSince(hz, seen, each) {
 
 function hurt(world, match, a, name, amount, cause = 'world', continuous = false) {
   world.hazardName = name;
-  match.damage?.(a, amount, null, cause, continuous);
+  match.damage(a, amount, null, cause, continuous);
 }
 
 function dusk(world, match, hz, dt) {
@@ -62,7 +62,7 @@ function dusk(world, match, hz, dt) {
   easeDim(world, dimTargets, dimRate, dt);
   if (!hz.twilight && world.dim > twilightAt) {
     hz.twilight = true;
-    match.feed?.('Twilight. Boards show as sparks of engine fire: L kills your lights');
+    match.feed('Twilight. Boards show as sparks of engine fire: L kills your lights');
   }
 }
 
@@ -74,7 +74,7 @@ function openCrack(world, match, course, hz) {
   const len = rng.range(90, 200);
   // (s, c) runs along the crack: the z axis turned by `ang`.
   hz.cracks.push({ x, z, c: cos(ang), s: sin(ang), len, age: 0, id: match.frame });
-  match.sfx?.('creak', { x, y: course.H(x, z), z });
+  match.sfx('creak', { x, y: course.H(x, z), z });
   event(hz, 'crack', x, course.H(x, z), z, 40); // a small shake
 }
 
@@ -99,7 +99,7 @@ function crackHits(world, match, course, hz, dt) {
       a.bs = 16;
       a.stagger = Math.max(a.stagger, 0.5);
       a.vel.y = 6;
-      match.puff?.(a.pos.x, a.pos.y, a.pos.z, '#dff6ff', 14, 5);
+      match.puff(a.pos.x, a.pos.y, a.pos.z, '#dff6ff', 14, 5);
     }
   }
 }
@@ -118,7 +118,7 @@ function startFall(match, course) {
       };
       o.fall = f;
       course.falls.push(f);
-      match.sfx?.('creak', o);
+      match.sfx('creak', o);
       return f;
     }
   }
@@ -134,10 +134,10 @@ function land(world, match, course, hz, f) {
   }
   o.gone = true;
   event(hz, 'fall', o.x, o.y, o.z + f.dir * f.len * 0.5, 600);
-  match.sfx?.('boom', o);
+  match.sfx('boom', o);
   for (let p = 0; p < 5; p++) {
     const z = o.z + (f.dir * f.len * (p + 0.5)) / 5;
-    match.puff?.(o.x, course.H(o.x, z) + 1, z, '#eef8ff', 20, 7);
+    match.puff(o.x, course.H(o.x, z) + 1, z, '#eef8ff', 20, 7);
   }
   for (const a of match.actors) {
     if (!a.alive) continue;
@@ -146,7 +146,7 @@ function land(world, match, course, hz, f) {
     const along = (a.pos.z - o.z) * f.dir;
     if (along < -2 || along > f.len + 2) continue;
     hurt(world, match, a, 'A FALLING MONUMENT', 55);
-    match.knock?.(a, 6, 8, 8 * f.dir, 0.8);
+    match.knock(a, 6, 8, 8 * f.dir, 0.8);
   }
 }
 
@@ -184,8 +184,8 @@ function stepShards(world, match, course, hz, dt) {
       continue;
     }
     list.splice(k, 1);
-    match.puff?.(s.x, s.y + 1, s.z, '#eef8ff', 24, 8);
-    match.sfx?.('boom', s);
+    match.puff(s.x, s.y + 1, s.z, '#eef8ff', 24, 8);
+    match.sfx('boom', s);
     for (const a of match.actors) {
       if (!a.alive) continue;
       const dx = a.pos.x - s.x;

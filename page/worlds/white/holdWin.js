@@ -27,7 +27,7 @@ export function stepHold(match, hold, dt) {
       hold.t[team] = 0;
       hold.by[team] = a;
       if (!a) continue;
-      match.toast?.(a, 'You hold both Artifacts: keep them for 8 seconds');
+      match.toast(a, 'You hold both Artifacts: keep them for 8 seconds');
     }
     hold.t[team] += dt;
   }

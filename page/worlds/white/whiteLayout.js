@@ -73,9 +73,9 @@ export function whiteLayout(world, rng, cfg, match) {
   const bs = makeBeastState();
   world.onStage = (stage) => {
     if (stage === 2) {
-      match?.sfx?.('roar', { x: PK.x, y: 0, z: PK.z });
+      match?.sfx('roar', { x: PK.x, y: 0, z: PK.z });
       event(hz, 'stir', PK.x, H(PK.x, PK.z), PK.z, 10000);
-      match?.feed?.('The frozen beasts begin to stir', 'bad');
+      match?.feed('The frozen beasts begin to stir', 'bad');
     } else if (stage === 3 && bs.clock === null) bs.clock = 0;
   };
   world.onWin = (team) => {
@@ -91,7 +91,7 @@ export function whiteLayout(world, rng, cfg, match) {
     const pressed = !!a.cmd.lights;
     if (pressed && !l.prev) {
       l.on = !l.on;
-      match?.toast?.(a, l.on ? 'Board lights on' : 'Board lights off');
+      match?.toast(a, l.on ? 'Board lights on' : 'Board lights off');
     }
     l.prev = pressed;
   };

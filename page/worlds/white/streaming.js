@@ -14,7 +14,7 @@ function goLive(world, match, seg, started) {
     s.mb = null;
     world.spots[s.tier].push(s);
     if (!started || !match?.spawnAt) continue;
-    if (s.tier === 2 && !(match.rareQ?.length > 0)) continue;
+    if (s.tier === 2 && !s.type && !(match.rareQ?.length > 0)) continue;
     match.spawnAt(s);
   }
 }
@@ -42,8 +42,10 @@ export class Streaming {
     if (E === this.E) return false;
     this.E = E;
     // Power-ups have started once play has, unless this match plays without
-    // them (then no marble may appear on a new spot).
-    const started = match?.state === 'play' && match.cfg?.powerups !== false && !match.puOff;
+    // them (then no marble may appear on a new spot). Switched off for a
+    // while from the pause menu, they still come, hidden until switched back
+    // on: a spot passed over now would never refill.
+    const started = match?.state === 'play' && match.cfg?.powerups !== false;
     const segs = this.course.segs;
     for (let i = E - 1; i <= E + liveAhead; i++) {
       const s = segs.get(i);

@@ -114,6 +114,9 @@ test('collecting: the first free slot, the toast and the spot\'s refill time by 
   const m = clear(human());
   m.world.spots = [[spot(0, { type: 'speed' })], [spot(10, { type: 'wings' })], [spot(20, { type: 'invis' })]];
   m.spawnMarbles();
+  assert.equal(m.spawnAt(m.world.spots[0][0]), m.marbles[0], 'a standing marble is not doubled');
+  assert.equal(m.spawnAt({ x: 0, y: 1, z: 0, type: 'nope' }), null, 'nor an unknown kind made');
+  assert.equal(m.marbles.length, 3);
   const p = m.human;
   p.pu = [null, 'jump', null];
   const [s0, s1, s2] = m.marbles;

@@ -129,3 +129,19 @@ test('Lightning on the local human blinds the HUD for 5 s per strength', () => {
     assert.deepEqual(blinds, [5 * n]);
   }
 });
+
+test('the Green Blast\'s charge reaches 7.7 m at double strength, 5.5 m otherwise', () => {
+  for (const n of [1, 2]) {
+    const { m, user, target } = stand(n);
+    user.pu = ['blast', null, null];
+    m.usePowerup(user, 0);
+    // Burst where it flies: an enemy's chest 7.5 m off, inside 7.7 m plus
+    // its body but outside 5.5 m plus its body.
+    const p = m.projs.at(-1);
+    p.life = 1e-6;
+    put(target, p.x + 7.5, p.z, 0, p.y - (target.chestY - target.pos.y));
+    m.updateProjs(1 / 60);
+    assert.equal(m.projs.length, 0);
+    assert.equal(target.life < target.maxLife, n === 2, `strength ${n}`);
+  }
+});

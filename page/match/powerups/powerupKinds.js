@@ -44,7 +44,7 @@ function sudden(m, a, target) {
   puffAt(m, target, powerupTable.sudden.color, 30);
   m.banner('SUDDEN DEATH', `${target.name} is frozen for the rest of the game`, 4);
   m.feed(`${upper(a.name)} uses SUDDEN DEATH on ${upper(target.name)}!`, side(m, a));
-  m.sfx('stage', target);
+  m.sfx('stage');
 }
 
 function teamfreeze(m, a, target, n) {
@@ -90,6 +90,6 @@ export const powerupKinds = Object.freeze({
   god(m, a, target, n) {
     m.god = { by: a, t: 8 * n, n: 0 };
     m.feed(`${upper(a.name)} uses PLAY GOD!`, side(m, a));
-    m.sfx('stage', a);
+    m.sfx('stage');
   },
 });

@@ -55,6 +55,7 @@ const kinds = [
     assert.deepEqual([target.sudden, target.fxs.frozen], [true, Infinity]);
     assert.deepEqual(m.game.of('banner').at(-1).slice(1), ['SUDDEN DEATH', 'Bot 5 is frozen for the rest of the game', 4]);
     assert.deepEqual(m.game.of('feed').at(-1).slice(1), ['PIA uses SUDDEN DEATH on BOT 5!', 'good']);
+    assert.ok(m.game.of('play').some((e) => e[1] === 'stage'));
     m.strikeOut(target, null, 'THE FLATS');
     assert.equal(target.fxs.frozen, Infinity, 'and after a strike-out');
   }],
@@ -66,6 +67,7 @@ const kinds = [
   ['god', ({ m, user }, n) => {
     assert.deepEqual([m.god.by, m.god.t], [user, 8 * n]);
     assert.deepEqual(m.game.of('feed').at(-1).slice(1), ['PIA uses PLAY GOD!', 'good']);
+    assert.ok(m.game.of('play').some((e) => e[1] === 'stage'));
   }],
 ];
 

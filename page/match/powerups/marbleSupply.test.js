@@ -15,7 +15,7 @@ const clear = (m) => {
   return m;
 };
 
-// A spot handing out n marbles, each taken as soon as it shows, for `ticks`.
+// The kinds a spot hands out n times over, each marble taken as soon as it shows.
 function drain(m, s, n) {
   const got = [];
   for (let k = 0; k < n; k++) {

@@ -27,6 +27,8 @@ import { roleSkills } from './combat/roleSkills.js';
 import { marbleSupply } from './powerups/marbleSupply.js';
 import { powerupUse } from './powerups/powerupUse.js';
 import { playGod } from './powerups/playGod.js';
+import { shotWarmMaterials } from './combat/shotModels.js';
+import { marbleWarmMaterials } from './powerups/marbleModels.js';
 
 const dummyLook = { skin: '#c98d5e', hair: 5, hairCol: '#16110d', build: 1, height: 0.5, beard: false, body: 'man' };
 
@@ -229,6 +231,12 @@ export class Match {
     syncGems(this, dt);
     this.syncShots(dt);
     this.syncMarbles(dt);
+  }
+
+  // What a drawn match shows only in play (shots, marbles), for its first
+  // frame to compile before play starts.
+  warmMaterials() {
+    return [...shotWarmMaterials(this), ...marbleWarmMaterials(this)];
   }
 
   ping(actor) {

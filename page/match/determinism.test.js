@@ -5,6 +5,7 @@ import { Match } from './Match.js';
 import { checksum } from './checksum.js';
 import { stateDigest } from './stateDigest.js';
 import { registerTestWorlds } from '../worlds/testWorlds.js';
+import { brawl } from './combat/brawl.js';
 import '../worlds/registerWorlds.js';
 
 registerTestWorlds();
@@ -36,13 +37,16 @@ const views = {
     },
   },
   headless: { setup() {}, frame: null },
+  // A host that draws: models for every shot and marble, posed each frame.
+  models: { draws: true, setup() {}, frame: (m) => m.syncVisuals(1 / 15) },
 };
 
 // The checksum before every 20th tick, as the link takes it, the whole
 // state at the end, and whether `sees` held on some tick. `at` is set on the
 // match after its start.
-function play(cfg, at, ticks, view, sees) {
-  const m = new Match(null, cfg);
+function play(cfg, at, ticks, view, sees, fight) {
+  const m = new Match(views[view].draws ? { draws: true } : null, cfg);
+  if (fight) brawl(m);
   views[view].setup(m);
   m.begin();
   Object.assign(m, at);
@@ -69,13 +73,15 @@ const cases = [
     {}, 420, ['meshes', 'meshless'], (m) => m.world.chunks.some((c) => c.riseT > 0)],
   ['the glacier from stage 2 on', { mode: 'watch', size: 3, world: 'white', seed: 9 },
     { state: 'play', time: 239.9 }, 300, ['scenery', 'headless'], (m) => m.world.vis.hz.eventN > 0],
+  ['a brawl with shots, blasts, built walls and power-ups', { mode: 'watch', size: 5, world: 'test-flat', seed: 13 },
+    {}, 2400, ['models', 'headless'], (m) => m.projs.length > 0 && m.world.built.length > 0 && m.actors.some((a) => !a.alive), true],
 ];
 
 test('a match drawn one way or another, or not at all, has the same checksums and the same state', async (t) => {
-  for (const [name, cfg, at, ticks, [a, b], sees] of cases) {
+  for (const [name, cfg, at, ticks, [a, b], sees, fight] of cases) {
     await t.test(`${name}: ${a} and ${b}`, () => {
-      const one = play(cfg, at, ticks, a, sees);
-      const two = play(cfg, at, ticks, b, sees);
+      const one = play(cfg, at, ticks, a, sees, fight);
+      const two = play(cfg, at, ticks, b, sees, fight);
       assert.deepEqual(two.sums, one.sums);
       assert.equal(two.digest, one.digest);
       assert.ok(new Set(one.sums).size > 1, 'the match really moves');

@@ -311,7 +311,7 @@ export class App {
     dress(match, { preset: this.q, renderer: this.renderer, makeFx: this.parts.makeFx,
       makeWeather: this.parts.makeWeather });
     // After dressing: the lights and shadows it sets are part of each program.
-    armWarmUp(match.scene, match.world.warmMaterials?.());
+    armWarmUp(match.scene, [...(match.world.warmMaterials?.() ?? []), ...match.warmMaterials()]);
   }
 
   // For worlds whose sky changes in play; colours as the sky record's.

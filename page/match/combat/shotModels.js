@@ -63,6 +63,12 @@ export function syncShotModels(m) {
   }
 }
 
+// Every shot draws with one program whatever its colour: one material
+// stands for all of them at a match's first frame.
+export function shotWarmMaterials(m) {
+  return m.draws ? [materialFor(kitOf(m), 0xffffff)] : [];
+}
+
 // A finished shot's mesh goes back to its pool, hidden; its record may be
 // reused for a shot of another shape or colour before the next frame.
 export function dropShotModel(m, p) {

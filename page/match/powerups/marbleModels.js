@@ -141,6 +141,16 @@ export function disposeMarbleModels(m) {
   kits.delete(m);
 }
 
+// Every kind's materials, for the first drawn frame of a match to compile:
+// marbles first show when play starts, in the middle of the count-down's
+// last word, and a new kind can spawn at any time.
+export function marbleWarmMaterials(m) {
+  if (!m.draws) return [];
+  const kit = kitOf(m);
+  for (const id of Object.keys(powerupTable)) if (!kit.kinds.has(id)) kit.kinds.set(id, template(kit, id));
+  return kit.own.filter((thing) => thing.isMaterial);
+}
+
 // The kinds made so far in a match's kit, and how many models are out: for
 // tests of sharing and disposal.
 export function marbleKitOf(m) {

@@ -1,6 +1,7 @@
 // Pictures of a fight, to look at as a player would: a watched 5 v 5 in a
 // world where every seat brawls (weapons, skills, power-ups), photographed
-// from a camera over the thick of it after a few stretches of play.
+// after two stretches of play: the closest two enemies, a marble at its
+// spot and the newest built piece.
 // Usage: node tools/screens/fight.mjs [world] [quality]   (default white low)
 // Needs the built launcher (make build); writes build/screens/fight-*.png.
 import { mkdirSync } from 'node:fs';
@@ -16,6 +17,7 @@ const launcher = await startLauncher();
 const browser = await launchChromium();
 try {
   const { page, context, errors } = await openGame(browser, `${launcher.url}?test`, { quality });
+  page.on('pageerror', (e) => console.log('page error:', e.message, e.stack));
   await page.evaluate((w) => {
     const c = window.__crv;
     const m = c.startMatch({ mode: 'watch', world: w, size: 5, seed: 4242, powerups: true });
@@ -23,40 +25,65 @@ try {
     c.fast = 6;
   }, world);
   await page.waitForFunction(() => window.__crv.match?.state === 'play', null, { timeout: 120000 });
-  // Stretches of play, then the spectator camera over the middle of the
-  // fight, looking down at it from behind the first side.
-  for (const [name, ticks] of [['start', 240], ['brawl', 900], ['late', 1800]]) {
+  // Stretches of play; after each the match holds still (frames go on
+  // drawing) while the spectator camera frames what the fight is made of:
+  // the closest two enemies, a marble at its spot, the newest built piece.
+  for (const [stretch, ticks] of [['early', 300], ['later', 1500]]) {
     await page.evaluate((n) => {
       const c = window.__crv;
+      c.paused = false;
       c.fast = 8;
       c.fightUntil = c.match.frame + n;
     }, ticks);
     await page.waitForFunction(() => window.__crv.match.frame >= window.__crv.fightUntil, null, { timeout: 240000 });
-    const seen = await page.evaluate(() => {
-      const c = window.__crv;
-      const m = c.match;
-      c.fast = 1;
-      const alive = m.actors.filter((a) => a.alive);
-      const mid = { x: 0, y: 0, z: 0 };
-      for (const a of alive) {
-        mid.x += a.pos.x / alive.length;
-        mid.y += a.pos.y / alive.length;
-        mid.z += a.pos.z / alive.length;
-      }
-      c.spec = { x: mid.x - 26, y: mid.y + 14, z: mid.z + 16 };
-      c.camYaw = Math.atan2(-(mid.x - c.spec.x), -(mid.z - c.spec.z));
-      c.camPitch = -0.42;
-      return {
-        shots: m.projs.length, marbles: m.marbles.length, built: m.world.built.length,
-        outs: m.actors.reduce((s, a) => s + a.stats.out, 0),
-        held: m.actors.map((a) => a.pu.filter(Boolean).join('+')).filter(Boolean),
-        auras: m.actors.filter((a) => ['speed', 'wings', 'bubble', 'frozen', 'slow'].some((e) => a.has(e))).length,
-      };
-    });
-    const drawn = await page.evaluate(() => window.__crv.drawn);
-    await page.waitForFunction((n) => window.__crv.drawn >= n, drawn + 12, { timeout: 120000 });
-    await page.screenshot({ path: `build/screens/fight-${world}-${name}.png` });
-    console.log(name, JSON.stringify(seen));
+    for (const subject of ['pair', 'marble', 'wall']) {
+      const seen = await page.evaluate((what) => {
+        const c = window.__crv;
+        const m = c.match;
+        c.paused = true;
+        c.fast = 1;
+        let p = null;
+        if (what === 'pair') {
+          let best = Infinity;
+          for (const a of m.teams[0]) for (const b of m.teams[1]) {
+            if (!a.alive || !b.alive) continue;
+            const d = Math.hypot(a.pos.x - b.pos.x, a.pos.z - b.pos.z);
+            if (d < best) {
+              best = d;
+              p = { x: (a.pos.x + b.pos.x) / 2, y: (a.pos.y + b.pos.y) / 2 + 1, z: (a.pos.z + b.pos.z) / 2, d };
+            }
+          }
+        } else if (what === 'marble') {
+          const mb = m.marbles.find((x) => !x.taken && m.actors.some((a) => Math.hypot(a.pos.x - x.x, a.pos.z - x.z) < 40));
+          if (mb) p = { x: mb.x, y: mb.y, z: mb.z, d: 4 };
+        } else {
+          const w = m.world.built.at(-1);
+          if (w) p = { x: w.x, y: w.top - 1, z: w.z, d: 10 };
+        }
+        if (!p) return null;
+        const back = 6 + p.d * 0.8;
+        c.spec = { x: p.x - back * 0.8, y: p.y + back * 0.45, z: p.z + back * 0.6 };
+        c.camYaw = Math.atan2(-(p.x - c.spec.x), -(p.z - c.spec.z));
+        c.camPitch = -Math.atan2(c.spec.y - p.y, Math.hypot(p.x - c.spec.x, p.z - c.spec.z));
+        return {
+          shots: m.projs.length, marbles: m.marbles.filter((x) => !x.taken).length, built: m.world.built.length,
+          outs: m.actors.reduce((s, a) => s + a.stats.out, 0),
+          held: m.actors.map((a) => a.pu.filter(Boolean).join('+')).filter(Boolean),
+          auras: m.actors.filter((a) => ['speed', 'wings', 'bubble', 'frozen', 'slow'].some((e) => a.has(e))).length,
+        };
+      }, subject);
+      if (!seen) continue;
+      const drawn = await page.evaluate(() => window.__crv.drawn);
+      await page.waitForFunction((n) => window.__crv.drawn >= n, drawn + 12, { timeout: 120000 });
+      await page.screenshot({ path: `build/screens/fight-${world}-${stretch}-${subject}.png` });
+      if (process.env.DEBUG_FIGHT) console.log(await page.evaluate(() => {
+        const c = window.__crv;
+        const w = c.match.world.built.at(-1);
+        return JSON.stringify({ cam: c.camera.position, spec: c.spec, w: w && { x: w.x, z: w.z, top: w.top, vis: w.mesh?.visible,
+          inScene: w.mesh?.parent === c.match.world.root && c.match.world.root.parent === c.match.scene, s: w.mesh?.scale, p: w.mesh?.position } });
+      }));
+      console.log(stretch, subject, JSON.stringify(seen));
+    }
   }
   if (errors.length) console.log('page errors:', errors);
   await context.close();

@@ -148,7 +148,16 @@ export function marbleWarmMaterials(m) {
   if (!m.draws) return [];
   const kit = kitOf(m);
   for (const id of Object.keys(powerupTable)) if (!kit.kinds.has(id)) kit.kinds.set(id, template(kit, id));
-  return kit.own.filter((thing) => thing.isMaterial);
+  // A sprite's program needs the sprite's own uniforms: it warms as a tiny
+  // sprite, not as a box wearing its material.
+  return kit.own.filter((thing) => thing.isMaterial).map((mat) => (mat.isSpriteMaterial ? tinySprite(mat) : mat));
+}
+
+function tinySprite(mat) {
+  const s = new Sprite(mat);
+  s.scale.setScalar(0.001);
+  s.frustumCulled = false;
+  return s;
 }
 
 // The kinds made so far in a match's kit, and how many models are out: for

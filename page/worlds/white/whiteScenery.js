@@ -345,11 +345,12 @@ export function whiteScenery(world, rand, cfg, match) {
     envBot.setRGB(1 * k + 0.5 * d * 0.4, 0.72 * k, 0.28 * k + 0.4 * (1 - k));
   }
 
-  // The watch camera with no human rides with the pack.
+  // The watch camera with no human rides with the pack, and stands with it
+  // while the game is paused.
   function followPack(app, camera, dt) {
     // Only the match being watched moves the view; the menu's backdrop has a
     // camera of its own.
-    if (match.human || match.state !== 'play' || !app?.spec || app.match !== match) return;
+    if (match.human || match.state !== 'play' || !app?.spec || app.match !== match || app.paused) return;
     const x0 = app.spec.x;
     app.spec.x += course.PK.v * dt;
     app.spec.z += shape.cz(app.spec.x) - shape.cz(x0);

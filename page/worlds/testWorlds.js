@@ -4,6 +4,7 @@ import { advanceDooms } from './doomChunks.js';
 import { CircleSet, sampleMirrored } from './mirroredSampling.js';
 import { startPoint } from './startRings.js';
 import { unitCone } from '../base/unitGeometries.js';
+import { mechLayout, shortPace, skyDragonLayout, skyPodLayout, swimLayout } from './testArenas.js';
 
 // Small worlds for the tests and the headless runner, never offered by a
 // menu. `test-flat`: a floor, a raised middle with a ramp up to it, a few
@@ -27,6 +28,7 @@ function layout(world, rng) {
   world.killY = -30;
   world.hazardName = 'THE TEST';
   world.homeR = 6;
+  world.pace = shortPace;
   world.setFloor(0);
   const stone = world.mat('stone', '#9aa0a8');
   world.addBox({ x: 0, z: 0, hx: 8, hz: 8, top: 3, thick: 3, mat: stone, kind: 'plinth' });
@@ -92,7 +94,17 @@ function crumbleLayout(world) {
   world.starts = [startPoint(-x, top, 0, 1, 0), startPoint(x, top, 0, -1, 0)];
 }
 
+// One arena per movement mode the built worlds leave out (testArenas.js).
+const arenaMeta = (id, name, mode, blurb) => Object.freeze({ ...testFlatMeta, id, name, mode, blurb });
+const arenas = [
+  ['test-swim', swimLayout, arenaMeta('test-swim', 'Test Swim', 'swim', 'A tank of water with four pillars.')],
+  ['test-sky', skyDragonLayout, arenaMeta('test-sky', 'Test Sky', 'dragon', 'Open sky with floating rocks, on dragons.')],
+  ['test-pod', skyPodLayout, arenaMeta('test-pod', 'Test Pod', 'dragon', 'Open sky with floating rocks, in pods.')],
+  ['test-mech', mechLayout, arenaMeta('test-mech', 'Test Mech', 'foot', 'A walled yard where everyone pilots a mech.')],
+];
+
 export function registerTestWorlds() {
   registerBuilder('test-flat', { layout, scenery, sceneSeed: 4242 }, testFlatMeta);
   registerBuilder('test-crumble', { layout: crumbleLayout }, testCrumbleMeta);
+  for (const [id, arena, meta] of arenas) registerBuilder(id, { layout: arena }, meta);
 }

@@ -1,5 +1,6 @@
 import { Scene } from 'three';
 import { Actor } from '../actors/Actor.js';
+import { Bot } from '../actors/bots/Bot.js';
 import { World } from '../physics/World.js';
 import { hexColour } from '../base/hexColour.js';
 import { buildWorld, isBuilt } from '../worlds/builderRegistry.js';
@@ -45,9 +46,9 @@ const pingRay = { ox: 0, oy: 0, oz: 0, dx: 0, dy: 0, dz: -1 };
 // projectiles, role skills) and power-ups are further operations of this
 // object, added to its prototype by their own modules.
 export class Match {
-  // The bot controller module sets this to (actor) => controller; until it
-  // does, bots stand where they are placed.
-  static brainFor = null;
+  // The controller of every seat without a human. Tests that want bots to
+  // stand still drop the brains after construction.
+  static brainFor = (actor) => new Bot(actor);
 
   constructor(game, cfg = {}) {
     this.game = game ?? null;

@@ -7,9 +7,12 @@ import { callAt, countStep, stageAt } from './matchClock.js';
 registerMatchWorlds();
 
 const dt = 1 / 60;
+// The bots stand still: the clock is under test, and they would end the
+// match long before its stages.
 const watch = (world = 'match-flat', more = {}) => {
   const game = recordingGame();
   const m = new Match(game, { mode: 'watch', size: 1, world, seed: 3, ...more });
+  for (const a of m.actors) a.brain = null;
   return { m, game };
 };
 

@@ -51,6 +51,9 @@ test('bot names and looks draw in seat order, team 0 first', () => {
     for (const k of Object.keys(want)) assert.equal(a.look[k], want[k], `${a.name} ${k}`);
     assert.equal(a.look.c1, m.colors[a.team].c1);
     assert.equal(a.look.c2, m.colors[a.team].c2);
+    // The seat's bot controller draws its four starting timers and side
+    // before the next seat's look.
+    for (let k = 0; k < 4; k++) r();
   }
   const human = make({ mode: 'quick', player: player('Ann', 'thief', { look: { body: 'woman', cut: 'g_ruby' } }) });
   assert.equal(human.human.look.body, 'woman');

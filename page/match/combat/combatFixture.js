@@ -4,10 +4,12 @@ import { recordingGame, registerMatchWorlds } from '../matchFixture.js';
 // A small arena for the fighting and power-up tests: a match on flat ground
 // ("match-flat", starts at x = ±40) already in play, with a host that writes
 // down what it is told. `cfg` is merged over a watched 2 v 2; pass `player`
-// for a human in seat 0 of team 0.
-export function arena(cfg = {}, game = recordingGame()) {
+// for a human in seat 0 of team 0. The bots stand still, driven only by what
+// a test writes into their commands, unless asked for with `bots: true`.
+export function arena({ bots = false, ...cfg } = {}, game = recordingGame()) {
   registerMatchWorlds();
   const m = new Match(game, { mode: 'watch', size: 2, world: 'match-flat', seed: 3, ...cfg });
+  if (!bots) for (const a of m.actors) a.brain = null;
   m.state = 'play';
   return m;
 }

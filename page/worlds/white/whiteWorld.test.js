@@ -58,8 +58,11 @@ test('scenery frames stream segment groups without touching the simulation', () 
 });
 
 // A match in play with a spy for damage and toasts.
+// The riders coast without their bots, so the pack and what it meets
+// depend on the course alone.
 function playing(extra = {}) {
   const m = new Match(null, { ...cfg, ...extra });
+  for (const a of m.actors) a.brain = null;
   m.hits = [];
   m.toasts = [];
   m.damage = (a, n) => m.hits.push(m.world.hazardName);

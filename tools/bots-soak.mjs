@@ -89,14 +89,14 @@ function finish() {
   const what = o.brawl ? 'the fighting stand-in' : 'bots';
   console.log(`${recs.length} matches of ${what}, up to ${o.minutes} min each, ${o.jobs} workers, ${clock(Date.now() - started)}\n`);
   for (const w of o.worlds) if (byWorld.has(w)) console.log(worldReport(w, byWorld.get(w)));
-  console.log(aimsReport(recs));
+  console.log(aimsReport(recs, o.worlds));
   if (o.json) writeFileSync(o.json, JSON.stringify(recs.map((r) => ({ ...r, hist: undefined }))));
 }
 
 const workers = Math.max(1, Math.min(o.jobs, jobs.length));
 let open = workers;
 for (let k = 0; k < workers; k++) {
-  const w = new Worker(new URL('./soak/soakWorker.mjs', import.meta.url), { workerData: { brawl: o.brawl } });
+  const w = new Worker(new URL('./soak/soakWorker.mjs', import.meta.url));
   const feed = () => {
     if (next < jobs.length) w.postMessage(jobs[next++]);
     else {

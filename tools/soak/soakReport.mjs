@@ -119,10 +119,13 @@ export function worldReport(world, recs) {
 }
 
 // The aims, checked per world over every record that bears on each.
-export function aimsReport(recs) {
+export function aimsReport(recs, worlds) {
   const lines = ['== aims =='];
   const mark = (ok) => (ok ? 'met   ' : 'MISSED');
-  for (const [world, list] of groupBy(recs, (r) => r.world)) {
+  const byWorld = groupBy(recs, (r) => r.world);
+  for (const world of worlds) {
+    const list = byWorld.get(world);
+    if (!list) continue;
     const five = list.filter((r) => r.size === 5);
     const s5 = summary(five);
     const even = list.filter((r) => r.hardSide < 0);
@@ -140,7 +143,7 @@ export function aimsReport(recs) {
     const fights = summary(five);
     const parts = [];
     if (five.length) parts.push(`${mark(s5.won >= 0.9 * s5.n)} 5v5 won within the limit ${pct(s5.won, s5.n)} (aim 90%)`);
-    if (even.length) parts.push(`${mark(worstSide <= 0.65)} most wins by one side ${share(worstSide)} of ${worstKey} (aim at most 65%)`);
+    if (worstKey) parts.push(`${mark(worstSide <= 0.65)} most wins by one side ${share(worstSide)} of ${worstKey} (aim at most 65%)`);
     if (sAll.mixed) parts.push(`${mark(sAll.hardWins >= 0.8 * sAll.mixed)} hard beat easy in ${pct(sAll.hardWins, sAll.mixed)} (aim 80%)`);
     parts.push(`${mark(sAll.worstStuck <= 0.05)} worst bot stuck ${share(sAll.worstStuck)} of its time (aim at most 5%)`);
     if (five.length) {

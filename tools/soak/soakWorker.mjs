@@ -1,13 +1,11 @@
 // A worker of the soak pool: plays the matches it is sent, one at a time,
 // and posts each one's record back.
-import { parentPort, workerData } from 'node:worker_threads';
+import { parentPort } from 'node:worker_threads';
 import { registerTestWorlds } from '../../page/worlds/testWorlds.js';
 import '../../page/worlds/registerWorlds.js';
-import { attachBots } from './attachBots.mjs';
 import { soakMatch } from './soakMatch.mjs';
 
 registerTestWorlds();
-if (!workerData?.brawl) await attachBots();
 parentPort.on('message', (job) => {
   try {
     parentPort.postMessage({ job, rec: soakMatch(job) });

@@ -1,14 +1,14 @@
-import { newCrossing } from '../../physics/crossing.js';
+import { yawX, yawZ } from '../../base/math.js';
 
 const overload = 1.2; // s of two walkers on a crumbling piece before it is left
-
-const step = newCrossing();
+const clear = 1; // m beyond the piece's bounding circle a flight onto the floor ends
 
 // The piece under a walker is going: shaking after a blow or an overload,
 // or carrying two for too long. It runs for the nearest usable linked piece
 // (the one reaching closest, by centre distance less its bounding radius),
-// to its top centre; onto the floor, to where the step down lands, since
-// the floor's centre is no place near.
+// to its top centre. The floor reaches everywhere and its centre is no
+// place near: onto the floor it runs straight out from the piece's centre
+// (its facing, standing on the centre) until clear of the piece.
 export function flee(bot) {
   const a = bot.a;
   const w = a.m.world;
@@ -32,11 +32,19 @@ export function flee(bot) {
   if (best === null) return;
   const p = bot.gp;
   if (best.floor) {
-    const c = w.portal(g, best, a.pos.x, a.pos.z, step);
-    if (c === null) return;
-    p.x = c.bx;
-    p.y = c.by;
-    p.z = c.bz;
+    let ux = a.pos.x - g.x;
+    let uz = a.pos.z - g.z;
+    const l = Math.sqrt(ux * ux + uz * uz);
+    if (l > 1e-6) {
+      ux /= l;
+      uz /= l;
+    } else {
+      ux = yawX(a.yaw);
+      uz = yawZ(a.yaw);
+    }
+    p.x = g.x + ux * (g.br + clear);
+    p.y = best.top;
+    p.z = g.z + uz * (g.br + clear);
   } else {
     p.x = best.x;
     p.y = best.top;

@@ -1,0 +1,92 @@
+import { clamp } from '../../base/math.js';
+import { steerLimits } from './steerLimits.js';
+import { faceDir, followed } from './heading.js';
+
+const F = steerLimits.fly;
+
+const _d = { x: 0, y: 0, z: 0 };
+
+// The detour's direction from the unit heading in _d, written back into it:
+// straight up with a little way on, or round to the bot's side. With nothing ahead any more a
+// climb keeps rising and a sidestep curves back toward the heading.
+function detour(bot, blocked) {
+  const d = _d;
+  const hx = d.x;
+  const hz = d.z;
+  if (bot.dev === 0) {
+    if (blocked) {
+      d.x = F.climbFlat * hx;
+      d.y = 1;
+      d.z = F.climbFlat * hz;
+    } else d.y = Math.max(d.y, F.climbKeep);
+    return;
+  }
+  // A quarter turn toward `side`, the way a walking detour turns.
+  const sx = -hz * bot.dev;
+  const sz = hx * bot.dev;
+  if (blocked) {
+    d.x = sx;
+    d.y = F.sideUp;
+    d.z = sz;
+  } else {
+    d.x = F.sideAhead * hx + F.sideAcross * sx;
+    d.z = F.sideAhead * hz + F.sideAcross * sz;
+  }
+}
+
+// Holds the world's cruise height on a long way: the vertical part eases
+// toward it and the horizontal part shrinks to keep the direction unit.
+function cruise(bot, cruiseY) {
+  const a = bot.a;
+  const d = _d;
+  const h = Math.sqrt(d.x * d.x + d.z * d.z);
+  if (h < 1e-9) return;
+  const want = cruiseY(a.pos.x + (d.x / h) * F.cruiseAhead, a.pos.z + (d.z / h) * F.cruiseAhead) + F.cruiseTier * (a.seat % 3);
+  d.y = clamp((want - a.pos.y) / F.cruiseEase, -F.cruiseMax, F.cruiseMax);
+  const k = Math.sqrt(1 - d.y * d.y) / h;
+  d.x *= k;
+  d.z *= k;
+}
+
+// Swimming and flying toward target t, in three dimensions: around what is
+// ahead by a climb or a sidestep, at the world's cruise height on a long way,
+// never under its lowest flying height.
+export function flySteer(bot, t) {
+  const a = bot.a;
+  const m = a.m;
+  const w = m.world;
+  const cmd = a.cmd;
+  const pos = a.pos;
+  const ty = t.y + (a.mech ? F.mechLift : 0);
+  const dx = t.x - pos.x;
+  const dy = ty - pos.y;
+  const dz = t.z - pos.z;
+  const dist = Math.sqrt(dx * dx + dy * dy + dz * dz);
+  const near = followed(bot) !== null ? F.nearActor + a.rad3 : F.near;
+  faceDir(cmd, dx, dz);
+  if (dist <= near) return;
+  const d = _d;
+  d.x = dx / dist;
+  d.y = dy / dist;
+  d.z = dz / dist;
+  const cy = pos.y + a.rad3;
+  const reach = a.rad3 + F.probe;
+  const px = pos.x + d.x * reach;
+  const pz = pos.z + d.z * reach;
+  const blocked = w.solidAt(px, cy + d.y * reach, pz) !== null;
+  if (blocked && !(bot.devT > 0)) {
+    bot.dev = w.solidAt(px, cy + reach, pz) === null ? 0 : bot.side;
+    bot.devT = F.detour;
+  }
+  if (bot.devT > 0) detour(bot, blocked);
+  else if (w.cruiseY && Math.sqrt(dx * dx + dz * dz) > F.cruiseFar) cruise(bot, w.cruiseY);
+  if (w.minFlyY !== undefined && pos.y < w.minFlyY) d.y = 1;
+  bot.mvx = d.x;
+  bot.mvy = d.y;
+  bot.mvz = d.z;
+  bot.want = true;
+  faceDir(cmd, bot.mvx, bot.mvz);
+  cmd.pitch = 0;
+  const swimmer = a.mode === 'swim' && !a.mech;
+  cmd.sprint = dist > F.sprintFar && (!swimmer || a.oxy > F.sprintOxy);
+}

@@ -14,6 +14,7 @@ import { createRenderer, disposeRenderer, resizeRenderer } from './createRendere
 import { dress, rebakeEnvironment } from './dress.js';
 import { light } from './light.js';
 import { armWarmUp, disarmWarmUp } from './warmShaders.js';
+import { placeBackdropCamera } from './backdropCamera.js';
 import { applyPhotoSwitch, photoAssets } from '../worlds/PhotoAssets.js';
 import { matchFlow } from './matchFlow.js';
 import { endPanel } from './endPanel.js';
@@ -25,7 +26,6 @@ import { showroom } from './showroom.js';
 // backdrop) and the one animation-frame loop that drives them. Parts that
 // arrive later (audio, HUD, menu, match flow) plug in through `parts` and
 // are optional: every call on them is skipped while they are absent.
-const focus = { x: 0, y: 0, z: 0 };
 
 export class App {
   constructor({ parts = {}, location = globalThis.location, store = new SaveStore() } = {}) {
@@ -193,23 +193,7 @@ export class App {
     for (let k = 0; k < due; k++) back.update(tickSeconds);
     this.backAcc = afterTicks(this.backAcc, due, 1);
     back.syncVisuals(dt);
-    this.orbitAngle += dt * 0.035;
-    const f = this.follow;
-    // A race leaves any fixed point behind at 30 m/s, and its course winds
-    // and climbs: such a world names the point to circle (its pack), and the
-    // camera keeps up with it. Elsewhere the centre drifts after the holder.
-    if (back.world.backdropFocus?.(focus)) {
-      const k = Math.min(1, dt * 2);
-      f.x += (focus.x - f.x) * k;
-      f.y += (focus.y - f.y) * k;
-      f.z += (focus.z - f.z) * k;
-    } else {
-      const holderX = back.gems?.[0]?.holder?.pos?.x ?? 0;
-      f.x += (holderX / 2 - f.x) * dt * 0.3;
-      f.y = f.z = 0;
-    }
-    this.camera.position.set(f.x + Math.cos(this.orbitAngle) * 70, f.y + 34, f.z + Math.sin(this.orbitAngle) * 70 + 20);
-    this.camera.lookAt(f.x - 26, f.y + 2, f.z);
+    const f = placeBackdropCamera(this, back, dt);
     this.light(back, f.x, f.y, f.z, dt);
     return back.scene;
   }

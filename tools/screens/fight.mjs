@@ -1,16 +1,18 @@
-// Pictures of a fight, to look at as a player would: a watched 5 v 5 in a
-// world where every seat brawls (weapons, skills, power-ups), photographed
+// Pictures of a fight, to look at as a player would: a watched 5 v 5 of
+// bots (or, with --brawl, the fighting stand-in in every seat), photographed
 // after two stretches of play: the closest two enemies, a marble at its
 // spot and the newest built piece.
-// Usage: node tools/screens/fight.mjs [world] [quality]   (default white low)
+// Usage: node tools/screens/fight.mjs [world] [quality] [--brawl]   (default white low)
 // Needs the built launcher (make build); writes build/screens/fight-*.png.
 import { mkdirSync } from 'node:fs';
 import { launchChromium } from '../../tests/browser/support/chromium.js';
 import { startLauncher } from '../../tests/browser/support/launcher.js';
 import { openGame } from '../../tests/browser/support/pages.js';
 
-const world = process.argv[2] ?? 'white';
-const quality = process.argv[3] ?? 'low';
+const args = process.argv.slice(2).filter((a) => a !== '--brawl');
+const useBrawl = process.argv.includes('--brawl');
+const world = args[0] ?? 'white';
+const quality = args[1] ?? 'low';
 mkdirSync('build/screens', { recursive: true });
 
 const launcher = await startLauncher();
@@ -18,12 +20,12 @@ const browser = await launchChromium();
 try {
   const { page, context, errors } = await openGame(browser, `${launcher.url}?test`, { quality });
   page.on('pageerror', (e) => console.log('page error:', e.message, e.stack));
-  await page.evaluate((w) => {
+  await page.evaluate(([w, b]) => {
     const c = window.__crv;
     const m = c.startMatch({ mode: 'watch', world: w, size: 5, seed: 4242, powerups: true });
-    c.probe.brawl(m);
+    if (b) c.probe.brawl(m);
     c.fast = 6;
-  }, world);
+  }, [world, useBrawl]);
   await page.waitForFunction(() => window.__crv.match?.state === 'play', null, { timeout: 120000 });
   // Stretches of play; after each the match holds still (frames go on
   // drawing) while the spectator camera frames what the fight is made of:
@@ -76,12 +78,6 @@ try {
       const drawn = await page.evaluate(() => window.__crv.drawn);
       await page.waitForFunction((n) => window.__crv.drawn >= n, drawn + 12, { timeout: 120000 });
       await page.screenshot({ path: `build/screens/fight-${world}-${stretch}-${subject}.png` });
-      if (process.env.DEBUG_FIGHT) console.log(await page.evaluate(() => {
-        const c = window.__crv;
-        const w = c.match.world.built.at(-1);
-        return JSON.stringify({ cam: c.camera.position, spec: c.spec, w: w && { x: w.x, z: w.z, top: w.top, vis: w.mesh?.visible,
-          inScene: w.mesh?.parent === c.match.world.root && c.match.world.root.parent === c.match.scene, s: w.mesh?.scale, p: w.mesh?.position } });
-      }));
       console.log(stretch, subject, JSON.stringify(seen));
     }
   }

@@ -1,6 +1,7 @@
 import { clamp } from '../../base/math.js';
 import { tickSlack } from '../../base/tickSlack.js';
 import { steerLimits } from './steerLimits.js';
+import { floorCrossing } from './floorCrossing.js';
 import { facePoint, headFor, headWithin } from './heading.js';
 import { leap } from './leap.js';
 import { longGlide } from './longGlide.js';
@@ -109,7 +110,8 @@ export function followRoute(bot, cur, goalN, t, dt) {
     waitBefore(bot, cur, next);
     return;
   }
-  const c = w.portal(cur, next, a.pos.x, a.pos.z, bot.cross);
+  let c = w.portal(cur, next, a.pos.x, a.pos.z, bot.cross);
+  if (c !== null && next.floor) c = floorCrossing(bot, cur, c, t);
   if (c === null) dropRoute(bot);
   else if (c.walk) walkOver(bot, cur, next, c, t);
   else jumpOver(bot, next, c);

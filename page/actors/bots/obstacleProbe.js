@@ -5,10 +5,25 @@ import { steerLimits } from './steerLimits.js';
 
 const P = steerLimits.probe;
 
+function detour(bot, m) {
+  if (bot.devT > 0) return;
+  bot.dev = bot.side * (P.detourMin + P.detourSpread * m.rng());
+  bot.devT = P.detour;
+}
+
+const wallAhead = (bot, a) => (a.hitWall !== null && a.hitNx * bot.mvx + a.hitNz * bot.mvz < -P.into ? a.hitWall : null);
+
 // Turns the wanted direction by the running detour, then looks for a solid
 // just ahead at knee height: a low one is jumped, a wall an architect
 // built is attacked, and anything in the way starts a detour to the bot's
-// side. Ramps and bridges are walked up, never taken for walls.
+// side. Ramps and bridges are walked up, not taken for walls, unless the
+// body is pressed against one (its high side, say). A solid
+// topped between the highest step and the first look's height would stop
+// the body unseen, so with nothing there it looks again just over a step.
+// A wall thinner than the look ahead is not there once the body presses
+// against it, so a wall the body touched last tick, facing the way it
+// wants to go, counts too. And an underside low enough to meet the head (a
+// ramp's high end, a bridge) is walked round: the body cannot pass under it.
 export function obstacleProbe(bot) {
   const a = bot.a;
   const m = a.m;
@@ -25,8 +40,14 @@ export function obstacleProbe(bot) {
   const px = pos.x + bot.mvx * reach;
   const py = pos.y + P.up;
   const pz = pos.z + bot.mvz * reach;
-  const c = m.world.solidAt(px, py, pz);
-  if (c === null || isRamp(c) || c.kind === 'bridge') return;
+  const w = m.world;
+  const touch = wallAhead(bot, a);
+  const c = w.solidAt(px, py, pz) ?? w.solidAt(px, pos.y + P.low, pz) ?? touch;
+  if (c === null) {
+    if (w.solidAt(px, pos.y + a.hgt - P.head, pz) !== null) detour(bot, m);
+    return;
+  }
+  if ((isRamp(c) || c.kind === 'bridge') && c !== touch) return;
   if (c.kind === 'built') {
     const aim = bot.aimP;
     aim.x = pos.x + bot.mvx * P.wallAim;
@@ -38,8 +59,5 @@ export function obstacleProbe(bot) {
     // The terrain and the floor have no top to clear.
     a.cmd.jump = true;
   }
-  if (!(bot.devT > 0)) {
-    bot.dev = bot.side * (P.detourMin + P.detourSpread * m.rng());
-    bot.devT = P.detour;
-  }
+  detour(bot, m);
 }

@@ -37,6 +37,9 @@ export const steerLimits = deepFreeze({
   probe: {
     ahead: 1.1, // beyond the body's radius
     up: 1, // above the feet
+    low: 0.7, // above the feet, just over the highest step: a knee-high solid the first look passes over
+    head: 0.1, // below the top of the head: an overhang the body would run its head into
+    into: 0.5, // a wall touched counts when the way on runs into it this steeply (cosine), not along it
     jumpTop: 1.75, // a solid topped lower than this above the feet is jumped
     wallAim: 2, // a built wall is attacked at this distance ahead
     breakWall: 0.5, // s of attacking it

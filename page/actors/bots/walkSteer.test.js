@@ -113,14 +113,17 @@ test('with no route an architect waits at the edge and then builds its way acros
 });
 
 // A bot standing still on the floor wanting to go +x, with a piece of the
-// test's own just ahead.
-function probeCase(piece) {
+// test's own ahead; `touch` (nx, nz) has the body pressed against it, pushed
+// back along that normal.
+function probeCase(piece, touch) {
+  let c = null;
   const m = steerMatch((w) => {
     w.setFloor(0);
-    if (piece) w.addBox({ x: 1.8, z: 0, hx: 0.5, hz: 2, thick: 6, nomesh: true, ...piece });
+    if (piece) c = w.addBox({ x: 1.8, z: 0, hx: 0.5, hz: 2, thick: 6, nomesh: true, ...piece });
   }, matchRng(9));
   const bot = steerBot(m, 0, 0, 0);
   bot.a.grounded = true;
+  if (touch) Object.assign(bot.a, { hitWall: c, hitNx: touch[0], hitNz: touch[1] });
   bot.mvx = 1;
   bot.mvz = 0;
   bot.want = true;
@@ -128,16 +131,22 @@ function probeCase(piece) {
 }
 
 test('the obstacle probe jumps low solids, attacks built walls and detours round anything in the way', () => {
+  const thin = { x: 0.82, hx: 0.4 }; // ends before the look ahead does
   const cases = [
-    ['nothing ahead', null, { jump: false, wall: false, detour: false }],
-    ['a low crate', { top: 1.2 }, { jump: true, wall: false, detour: true }],
-    ['a wall too high to jump', { top: 3 }, { jump: false, wall: false, detour: true }],
-    ['a wall an architect built', { top: 1.2, kind: 'built' }, { jump: false, wall: true, detour: true }],
-    ['a bridge', { top: 1.2, kind: 'bridge' }, { jump: false, wall: false, detour: false }],
-    ['a ramp', { top: 1.2, dy: 2, yaw: Math.PI / 2 }, { jump: false, wall: false, detour: false }],
+    ['nothing ahead', null, null, { jump: false, wall: false, detour: false }],
+    ['a low crate', { top: 1.2 }, null, { jump: true, wall: false, detour: true }],
+    ['a knee-high crate under the first look', { top: 0.85 }, null, { jump: true, wall: false, detour: true }],
+    ['a wall too high to jump', { top: 3 }, null, { jump: false, wall: false, detour: true }],
+    ['a wall an architect built', { top: 1.2, kind: 'built' }, null, { jump: false, wall: true, detour: true }],
+    ['a thin built wall the body presses against', { ...thin, top: 3, kind: 'built' }, [-1, 0], { jump: false, wall: true, detour: true }],
+    ['a thin wall the body slides along', { ...thin, top: 3 }, [0, -1], { jump: false, wall: false, detour: false }],
+    ['an underside at head height', { top: 2.5, thick: 1 }, null, { jump: false, wall: false, detour: true }],
+    ['a bridge', { top: 1.2, kind: 'bridge' }, null, { jump: false, wall: false, detour: false }],
+    ['a ramp', { top: 1.2, dy: 2, yaw: Math.PI / 2 }, null, { jump: false, wall: false, detour: false }],
+    ['the side of a ramp the body runs into', { top: 1.2, dy: 2 }, [-1, 0], { jump: true, wall: false, detour: true }],
   ];
-  for (const [name, piece, want] of cases) {
-    const bot = probeCase(piece);
+  for (const [name, piece, touch, want] of cases) {
+    const bot = probeCase(piece, touch);
     obstacleProbe(bot);
     const a = bot.a;
     assert.equal(a.cmd.jump, want.jump, name);
@@ -187,5 +196,23 @@ test('the cliff guard stops a walker before a drop of more than 2.5 m and halves
     cliffGuard(bot);
     assert.equal(bot.mvx, goes ? 1 : 0, name);
     assert.equal(bot.a.vel.x, goes ? 6 : 3, name);
+  }
+});
+
+test('a walker leaves a raised piece for the floor over the edge nearest its target', () => {
+  // Facing away from the target, on a slab 3 m up (a leap down) or 0.5 m
+  // up (a step down): the way down is found under its feet, and taking it
+  // there would only hop in place.
+  for (const [name, top] of [['a leap down', 3], ['a step down', 0.5]]) {
+    const m = steerMatch((w) => {
+      w.setFloor(0);
+      w.addBox({ x: 0, z: 0, hx: 6, hz: 6, top, thick: top, nomesh: true });
+    }, matchRng(13));
+    const bot = steerBot(m, -2, top, 1);
+    bot.a.yaw = bot.a.cmd.yaw = yawOf(-1, 0);
+    bot.goal = { x: 20, y: 0, z: 0 };
+    const ticks = run(m, 240, () => !bot.a.ground?.floor);
+    assert.ok(ticks < 120, `${name}: down after ${ticks} ticks`);
+    assert.ok(bot.a.pos.x > 6, `${name}: over the side toward the target, at x ${bot.a.pos.x}`);
   }
 });

@@ -70,12 +70,14 @@ export function flySteer(bot, t) {
   d.y = dy / dist;
   d.z = dz / dist;
   const cy = pos.y + a.rad3;
-  const reach = a.rad3 + F.probe;
+  // What lies beyond the target is no obstacle: a target on the ground
+  // would otherwise turn every descent to it into a climb.
+  const reach = Math.min(a.rad3 + F.probe, dist);
   const px = pos.x + d.x * reach;
   const pz = pos.z + d.z * reach;
   const blocked = w.solidAt(px, cy + d.y * reach, pz) !== null;
   if (blocked && !(bot.devT > 0)) {
-    bot.dev = w.solidAt(px, cy + reach, pz) === null ? 0 : bot.side;
+    bot.dev = w.solidAt(px, cy + a.rad3 + F.probe, pz) === null ? 0 : bot.side;
     bot.devT = F.detour;
   }
   if (bot.devT > 0) detour(bot, blocked);

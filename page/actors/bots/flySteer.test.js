@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import { matchRng } from '../../match/seededRng.js';
 import { mechTable } from '../../match/tables/mechTable.js';
 import { flySteer } from './flySteer.js';
-import { steerBot, steerMatch } from './steerFixture.js';
+import { run, steerBot, steerMatch } from './steerFixture.js';
 
 const water = (more) => (w) => {
   w.mode = 'swim';
@@ -71,4 +71,19 @@ test('on a long way a flier eases toward the cruise height, and never stays unde
   });
   flySteer(low, { x: 100, y: 0, z: 0 });
   assert.equal(low.mvy, 1);
+});
+
+test('a winged bot comes down to a target on the ground instead of climbing away from it', () => {
+  const m = steerMatch((w) => {
+    w.setFloor(0);
+  }, matchRng(14));
+  const bot = steerBot(m, 0, 6, 0);
+  bot.a.add('wings', 99);
+  bot.goal = { x: 3, y: 0, z: 0 };
+  let highest = 0;
+  run(m, 240, (k) => {
+    if (k > 60) highest = Math.max(highest, bot.a.pos.y);
+  });
+  assert.ok(highest < 3, `no climbing back up: ${highest} m`);
+  assert.ok(bot.a.pos.y < 0.5 && Math.abs(bot.a.pos.x - 3) < 1.2, `down by it: ${bot.a.pos.x}, ${bot.a.pos.y}`);
 });

@@ -6,23 +6,25 @@
 //
 //   taskset -c 2-14 node tools/bots-soak.mjs [--worlds white,test-swim]
 //        [--sizes 1,3,5] [--diffs easy,medium,hard,mixed] [--seeds 10]
-//        [--minutes 15] [--jobs N] [--brawl] [--json out.json]
+//        [--minutes 15] [--jobs N] [--timing 3] [--brawl] [--json out.json]
 //
 // "mixed" is one side hard and the other easy, the hard side alternating
 // with the seed. Matches run in worker threads, one per core the process may
-// use (so `taskset` decides), the longest kinds first. --brawl plays the
+// use (so `taskset` decides), the longest kinds first; then --timing 5 v 5
+// matches per world (hard, up to 5 minutes) one at a time, for tick times
+// that no other worker disturbs. --brawl plays the
 // fighting stand-in instead of the bots, to try the harness and the arenas.
 // --json writes every match's record, to look at one closer.
 import { availableParallelism } from 'node:os';
 import { writeFileSync } from 'node:fs';
 import { Worker } from 'node:worker_threads';
-import { aimsReport, worldReport } from './soak/soakReport.mjs';
+import { aimsReport, timingReport, worldReport } from './soak/soakReport.mjs';
 
 const allWorlds = ['white', 'test-flat', 'test-swim', 'test-sky', 'test-pod', 'test-mech'];
 
 function options(argv) {
   const o = { worlds: allWorlds, sizes: [1, 3, 5], diffs: ['easy', 'medium', 'hard', 'mixed'], seeds: 10, minutes: 15,
-    jobs: availableParallelism(), brawl: false, json: null };
+    jobs: availableParallelism(), timing: 3, brawl: false, json: null };
   const list = (v) => String(v).split(',').map((s) => s.trim()).filter(Boolean);
   for (let i = 0; i < argv.length; i++) {
     const key = argv[i];
@@ -34,6 +36,7 @@ function options(argv) {
     else if (key === '--seeds') o.seeds = Number(v);
     else if (key === '--minutes') o.minutes = Number(v);
     else if (key === '--jobs') o.jobs = Number(v);
+    else if (key === '--timing') o.timing = Number(v);
     else if (key === '--json') o.json = v;
     else {
       console.error(`unknown option ${key}`);
@@ -57,7 +60,6 @@ for (const size of [...o.sizes].sort((a, b) => b - a)) {
 const clock = (ms) => `${Math.floor(ms / 60000)}m${String(Math.floor(ms / 1000) % 60).padStart(2, '0')}s`;
 const started = Date.now();
 const recs = [];
-let next = 0;
 let done = 0;
 let warned = false;
 const width = String(jobs.length).length;
@@ -89,28 +91,50 @@ function finish() {
   const what = o.brawl ? 'the fighting stand-in' : 'bots';
   console.log(`${recs.length} matches of ${what}, up to ${o.minutes} min each, ${o.jobs} workers, ${clock(Date.now() - started)}\n`);
   for (const w of o.worlds) if (byWorld.has(w)) console.log(worldReport(w, byWorld.get(w)));
-  console.log(aimsReport(recs, o.worlds));
+  if (timed.length) console.log(timingReport(timed, o.worlds));
+  console.log(aimsReport(recs, o.worlds, timed));
   if (o.json) writeFileSync(o.json, JSON.stringify(recs.map((r) => ({ ...r, hist: undefined }))));
 }
 
-const workers = Math.max(1, Math.min(o.jobs, jobs.length));
-let open = workers;
-for (let k = 0; k < workers; k++) {
-  const w = new Worker(new URL('./soak/soakWorker.mjs', import.meta.url));
-  const feed = () => {
-    if (next < jobs.length) w.postMessage(jobs[next++]);
-    else {
-      w.terminate();
-      if (--open === 0) finish();
+// Plays `list` on `count` workers, longest first as listed; resolves once
+// every match has reported.
+function runPool(list, count, onRecord) {
+  return new Promise((resolve) => {
+    let next = 0;
+    let open = Math.max(1, Math.min(count, list.length));
+    const workers = open;
+    if (list.length === 0) resolve();
+    for (let k = 0; k < workers; k++) {
+      const w = new Worker(new URL('./soak/soakWorker.mjs', import.meta.url));
+      const feed = () => {
+        if (next < list.length) w.postMessage(list[next++]);
+        else {
+          w.terminate();
+          if (--open === 0) resolve();
+        }
+      };
+      w.on('message', (msg) => {
+        if (!msg.ready) onRecord(msg);
+        feed();
+      });
+      w.on('error', (e) => {
+        console.error(`worker failed: ${e?.stack ?? e}`);
+        process.exitCode = 1;
+        if (--open === 0) resolve();
+      });
     }
-  };
-  w.on('message', (msg) => {
-    if (!msg.ready) report(msg);
-    feed();
-  });
-  w.on('error', (e) => {
-    console.error(`worker failed: ${e?.stack ?? e}`);
-    process.exitCode = 1;
-    if (--open === 0) finish();
   });
 }
+
+await runPool(jobs, o.jobs, report);
+// Tick times taken while a dozen workers share the machine's caches and
+// memory run high and jumpy, so the aims read them from a few 5 v 5
+// matches per world played one at a time.
+const timed = [];
+const timingJobs = o.timing > 0 && o.sizes.includes(5) ? o.worlds.flatMap((world) => Array.from({ length: o.timing },
+  (_, k) => ({ world, size: 5, diff: 'hard', seed: k + 1, minutes: Math.min(o.minutes, 5), brawl: o.brawl }))) : [];
+if (timingJobs.length) console.error(`timing ${timingJobs.length} matches one at a time`);
+await runPool(timingJobs, 1, (msg) => {
+  if (msg.rec) timed.push(msg.rec);
+});
+finish();

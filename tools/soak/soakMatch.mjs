@@ -13,6 +13,7 @@ const stuckWindow = 90; // ticks: 1.5 s
 const stuckMove = 0.8; // m a bot wanting to move must cover in a window
 const stuckCell = 8; // m, the grid stuck spots are reported on
 const jumpStep = 4; // m in one tick: faster than anything moves, so a teleport
+const worstAfter = 60; // s alive before a bot's stuck share counts as its worst: one window is 1.5 s
 export const histStep = 0.01; // ms per bucket of the tick-time histogram
 export const histBuckets = 1000; // up to 10 ms; one more bucket holds the rest
 
@@ -75,7 +76,7 @@ export function soakMatch(job) {
     world: job.world, size: job.size, diff: job.diff, seed: job.seed, hardSide,
     winner: -1, winTime: 0, playTime: 0, ticks: 0,
     grabs: perRole(), passes: perRole(), combines: perRole(), outs: perRole(), kos: perRole(), powerups: perRole(),
-    grabTries: 0, falls: 0, teleports: 0, botSeconds: 0, stuckSeconds: 0, worstStuck: 0,
+    grabTries: 0, reachTicks: 0, falls: 0, teleports: 0, botSeconds: 0, stuckSeconds: 0, worstStuck: 0,
     stuckSpots: {}, intents: {}, heldTicks: 0, playTicks: 0,
     maxCoord: 0, finite: true, badAt: '',
     tickSum: 0, tickMax: 0, hist: new Uint32Array(histBuckets + 1),
@@ -139,6 +140,7 @@ export function soakMatch(job) {
       aliveT[i] += tickDt;
       const intent = a.brain?.intent;
       if (intent) rec.intents[intent] = (rec.intents[intent] ?? 0) + 1;
+      if (a.brain?.grabT > 0) rec.reachTicks += 1;
       if (jumps && was[i]) {
         const dx = p.x - px[i];
         const dy = p.y - py[i];
@@ -174,7 +176,7 @@ export function soakMatch(job) {
   for (let i = 0; i < n; i++) {
     rec.botSeconds += aliveT[i];
     rec.stuckSeconds += stuckT[i];
-    if (aliveT[i] > 0) rec.worstStuck = Math.max(rec.worstStuck, stuckT[i] / aliveT[i]);
+    if (aliveT[i] >= worstAfter) rec.worstStuck = Math.max(rec.worstStuck, stuckT[i] / aliveT[i]);
   }
   m.dispose();
   return rec;

@@ -98,13 +98,14 @@ function doings(recs) {
   const play = sum(recs.map((r) => r.playTicks));
   const grabs = sum(recs.map((r) => sum(r.grabs)));
   const tries = sum(recs.map((r) => r.grabTries));
+  const reach = sum(recs.map((r) => r.reachTicks)) / 60 / (recs.length || 1);
   const spots = {};
   for (const r of recs) for (const [k, v] of Object.entries(r.stuckSpots)) spots[k] = (spots[k] ?? 0) + v;
   const top = Object.entries(spots).sort((a, b) => b[1] - a[1]).slice(0, 8);
   const open = recs.filter((r) => r.winner < 0).map((r) => `${configKey(r)} #${r.seed}`);
   const lines = [
     `intents (bot time): ${shares || 'none (no controller?)'}`,
-    `an Artifact away from home ${pct(sum(recs.map((r) => r.heldTicks)), play)} of play; grab presses ${tries}, grabs ${grabs}`,
+    `an Artifact away from home ${pct(sum(recs.map((r) => r.heldTicks)), play)} of play; bots in grab reach ${fix(reach, 1)} s a match; grab presses ${tries}, grabs ${grabs}`,
   ];
   if (top.length) lines.push(`stuck windows (intent, mode @ x, y, z): ${top.map(([k, v]) => `${k} ×${v}`).join('; ')}`);
   if (open.length) lines.push(`no winner: ${open.slice(0, 24).join(', ')}${open.length > 24 ? ` and ${open.length - 24} more` : ''}`);
@@ -118,8 +119,19 @@ export function worldReport(world, recs) {
   return [`== ${world} ==`, table(rowHead, rows), '', roleTable(recs), '', doings(recs), ''].join('\n');
 }
 
-// The aims, checked per world over every record that bears on each.
-export function aimsReport(recs, worlds) {
+// Tick times of the matches played one at a time.
+export function timingReport(timed, worlds) {
+  const byWorld = groupBy(timed, (r) => r.world);
+  const rows = worlds.filter((w) => byWorld.has(w)).map((w) => {
+    const s = summary(byWorld.get(w));
+    return [w, s.n, fix(s.tickMean, 3), fix(s.tickP99, 2), fix(s.tickMax, 1)];
+  });
+  return ['== tick times, 5 v 5 hard, one match at a time ==', table(['world', 'n', 'mean ms', 'p99 ms', 'max ms'], rows), ''].join('\n');
+}
+
+// The aims, checked per world over every record that bears on each; tick
+// times from the matches played one at a time when there are any.
+export function aimsReport(recs, worlds, timed = []) {
   const lines = ['== aims =='];
   const mark = (ok) => (ok ? 'met   ' : 'MISSED');
   const byWorld = groupBy(recs, (r) => r.world);
@@ -140,14 +152,15 @@ export function aimsReport(recs, worlds) {
       }
     }
     const sAll = summary(list);
-    const fights = summary(five);
+    const alone = timed.filter((r) => r.world === world);
+    const fights = summary(alone.length ? alone : five);
     const parts = [];
     if (five.length) parts.push(`${mark(s5.won >= 0.9 * s5.n)} 5v5 won within the limit ${pct(s5.won, s5.n)} (aim 90%)`);
     if (worstKey) parts.push(`${mark(worstSide <= 0.65)} most wins by one side ${share(worstSide)} of ${worstKey} (aim at most 65%)`);
     if (sAll.mixed) parts.push(`${mark(sAll.hardWins >= 0.8 * sAll.mixed)} hard beat easy in ${pct(sAll.hardWins, sAll.mixed)} (aim 80%)`);
-    parts.push(`${mark(sAll.worstStuck <= 0.05)} worst bot stuck ${share(sAll.worstStuck)} of its time (aim at most 5%)`);
-    if (five.length) {
-      parts.push(`${mark(fights.tickMean <= 1 && fights.tickP99 <= 4)} 5v5 tick mean ${fix(fights.tickMean, 3)} ms, p99 ${fix(fights.tickP99, 2)} ms (aim 1 ms, 4 ms)`);
+    parts.push(`${mark(sAll.worstStuck <= 0.05)} worst bot stuck ${share(sAll.worstStuck)} of its time, of bots alive a minute or more (aim at most 5%)`);
+    if (fights.n) {
+      parts.push(`${mark(fights.tickMean <= 1 && fights.tickP99 <= 4)} 5v5 tick${alone.length ? ' (alone)' : ''} mean ${fix(fights.tickMean, 3)} ms, p99 ${fix(fights.tickP99, 2)} ms (aim 1 ms, 4 ms)`);
     }
     parts.push(`${mark(sAll.finite)} every coordinate finite, largest ${fix(sAll.maxCoord, 0)} m`);
     lines.push(`${world}:`, ...parts.map((p) => `  ${p}`));

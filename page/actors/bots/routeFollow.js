@@ -44,7 +44,8 @@ function waitBefore(bot, cur, next) {
 }
 
 // Steps over: to the departure point, then on past the arrival point so the
-// body ends up well on the next piece. Off the floor any point will do.
+// body ends up well on the next piece. The floor is left from anywhere, so
+// a walker on it heads past the arrival at once.
 function walkOver(bot, cur, next, c, t) {
   const pos = bot.a.pos;
   bot.skipEdge = true;

@@ -5,7 +5,7 @@ import { walkSteer } from './walkSteer.js';
 
 // Whether the actor moves in free flight this tick: swimming, a flying
 // mech, or a walker whose wings carry it once off the ground.
-export const flies = (a) => a.mode === 'swim' || !!a.mech?.fly || (a.has('wings') && !a.grounded);
+const flies = (a) => a.mode === 'swim' || !!a.mech?.fly || (a.has('wings') && !a.grounded);
 
 // Turns a bot's target into its wanted direction and `cmd` by the actor's
 // way of moving.

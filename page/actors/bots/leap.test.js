@@ -85,3 +85,28 @@ test('a leap whose departure and arrival coincide still has a direction', () => 
     assert.ok([v.x, v.y, v.z, bot.airT.x, bot.airT.z].every(Number.isFinite), name);
   }
 });
+
+test('a refused leap drops the route, stops the bot dead and asks again only after 0.5 s', () => {
+  let B;
+  const m = steerMatch((w) => {
+    w.killY = -40;
+    w.addBox({ x: 0, z: 0, hx: 2, hz: 2, top: 0, nomesh: true });
+    B = w.addBox({ x: 6, z: 0, hx: 2, hz: 2, top: 1.5, nomesh: true });
+  }, matchRng(7));
+  const bot = steerBot(m, -1, 0, 0);
+  bot.goal = { x: 6, y: 1.5, z: 0 };
+  run(m, 3);
+  assert.equal(bot.path.length, 2);
+  // The crossing as the bot would find it with its feet far below the
+  // departure, 2.5 m under the arrival.
+  const portal = m.world.portal.bind(m.world);
+  m.world.portal = (a, b, px, pz, out) => Object.assign(portal(a, b, px, pz, out), { ax: 2, az: 0, by: 2.5 });
+  run(m, 60, () => bot.path.length > 0);
+  assert.deepEqual([bot.path.length, bot.a.vel.x, bot.a.vel.z], [0, 0, 0]);
+  assert.equal(bot.pathT, 0.5);
+  assert.equal(bot.airT, null);
+  assert.notEqual(bot.a.ground, B);
+  const routes = bot.pathN;
+  const asked = run(m, 60, () => bot.pathN === routes);
+  assert.equal(asked, 29, 'asked again on the 30th tick, 0.5 s on');
+});

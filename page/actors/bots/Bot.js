@@ -112,10 +112,11 @@ export class Bot {
     fight(this, dt);
   }
 
-  // In a dive world the glide state chosen by steering becomes the keys.
+  // In a dive world the glide state chosen by steering becomes the keys;
+  // a scripted leap (its lock still running) flies as it was thrown.
   glideKeys() {
     const a = this.a;
-    if (!a.m.world.dive || a.grounded || a.mech || this.airT) return;
+    if (!a.m.world.dive || a.grounded || a.mech || a.airLock > 0) return;
     if (this.glMode === 2) a.cmd.down = true;
     else if (a.vel.y < glideFall && this.glMode !== 1) a.cmd.jumpHeld = true;
   }

@@ -163,7 +163,8 @@ export function soakMatch(job) {
         const dz = p.z - winZ[i];
         if (winWant[i] * 2 > stuckWindow && dx * dx + dy * dy + dz * dz < stuckMove * stuckMove) {
           stuckT[i] += stuckWindow * tickDt;
-          const key = `${intent ?? '?'} ${a.mech ? 'mech' : a.mode} @ ${Math.round(p.x / stuckCell) * stuckCell}, ${Math.round(p.y)}, ${Math.round(p.z / stuckCell) * stuckCell}`;
+          const against = a.hitWall ? ` against ${a.hitWall.kind}` : '';
+          const key = `${intent ?? '?'} ${a.mech ? 'mech' : a.mode}${against} @ ${Math.round(p.x / stuckCell) * stuckCell}, ${Math.round(p.y)}, ${Math.round(p.z / stuckCell) * stuckCell}`;
           rec.stuckSpots[key] = (rec.stuckSpots[key] ?? 0) + 1;
         }
         winT[i] = 0;

@@ -107,7 +107,7 @@ function doings(recs) {
     `intents (bot time): ${shares || 'none (no controller?)'}`,
     `an Artifact away from home ${pct(sum(recs.map((r) => r.heldTicks)), play)} of play; bots in grab reach ${fix(reach, 1)} s a match; grab presses ${tries}, grabs ${grabs}`,
   ];
-  if (top.length) lines.push(`stuck windows (intent, mode @ x, y, z): ${top.map(([k, v]) => `${k} ×${v}`).join('; ')}`);
+  if (top.length) lines.push(`stuck windows (intent, mode, what it pressed against @ x, y, z): ${top.map(([k, v]) => `${k} ×${v}`).join('; ')}`);
   if (open.length) lines.push(`no winner: ${open.slice(0, 24).join(', ')}${open.length > 24 ? ` and ${open.length - 24} more` : ''}`);
   return lines.join('\n');
 }

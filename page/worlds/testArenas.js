@@ -13,34 +13,26 @@ import { startPoint } from './startRings.js';
 // well inside fifteen.
 export const shortPace = Object.freeze({ len: 300, r1: 0.34 }); // s, fraction of start distance
 
-// Keeps a body inside an axis-aligned box, as a world's `constrain`: the
-// position is clamped and the velocity into the wall dropped. It reads only
-// the body, so the camera may pass through it too.
+// One axis of `boxBounds`: the coordinate clamped to [lo, hi] and the
+// velocity into the wall dropped.
+function clampAxis(p, v, k, lo, hi) {
+  if (p[k] < lo) {
+    p[k] = lo;
+    if (v && v[k] < 0) v[k] = 0;
+  } else if (p[k] > hi) {
+    p[k] = hi;
+    if (v && v[k] > 0) v[k] = 0;
+  }
+}
+
+// Keeps a body inside an axis-aligned box around the origin, as a world's
+// `constrain`. It reads only the body, so the camera may pass through it
+// too.
 export function boxBounds(hx, y0, y1, hz) {
   return (body) => {
-    const p = body.pos;
-    const v = body.vel;
-    if (p.x < -hx) {
-      p.x = -hx;
-      if (v && v.x < 0) v.x = 0;
-    } else if (p.x > hx) {
-      p.x = hx;
-      if (v && v.x > 0) v.x = 0;
-    }
-    if (p.z < -hz) {
-      p.z = -hz;
-      if (v && v.z < 0) v.z = 0;
-    } else if (p.z > hz) {
-      p.z = hz;
-      if (v && v.z > 0) v.z = 0;
-    }
-    if (p.y < y0) {
-      p.y = y0;
-      if (v && v.y < 0) v.y = 0;
-    } else if (p.y > y1) {
-      p.y = y1;
-      if (v && v.y > 0) v.y = 0;
-    }
+    clampAxis(body.pos, body.vel, 'x', -hx, hx);
+    clampAxis(body.pos, body.vel, 'y', y0, y1);
+    clampAxis(body.pos, body.vel, 'z', -hz, hz);
   };
 }
 
@@ -53,12 +45,7 @@ const pair = (x, y, z) => [{ x, y, z }, { x: 0 - x, y, z: 0 - z }];
 const tank = Object.freeze({ hx: 70, hz: 45, surface: 36, pillarR: 3.5 }); // m
 
 export function swimLayout(world) {
-  world.mode = 'swim';
-  world.killY = -30;
-  world.hazardName = 'THE TANK';
-  world.homeR = 7;
-  world.pace = shortPace;
-  world.minFlyY = 1.5;
+  Object.assign(world, { mode: 'swim', killY: -30, hazardName: 'THE TANK', homeR: 7, pace: shortPace, minFlyY: 1.5 });
   world.setFloor(0);
   const stone = world.mat('stone', '#5f7f8a');
   for (const [x, z] of [[-25, 14], [25, -14], [-8, -22], [8, 22]]) {
@@ -80,14 +67,8 @@ export function swimLayout(world) {
 const sky = Object.freeze({ hx: 240, hz: 160, ceiling: 150, startX: 170, startY: 50 }); // m
 
 function skyLayout(world, rng, craft) {
-  world.mode = 'dragon';
+  Object.assign(world, { mode: 'dragon', killY: -20, hazardName: 'THE SKY', fallName: 'THE GROUND', homeR: 16, crash: 12, pace: shortPace });
   if (craft) world.craft = craft;
-  world.killY = -20;
-  world.hazardName = 'THE SKY';
-  world.fallName = 'THE GROUND';
-  world.homeR = 16;
-  world.crash = 12;
-  world.pace = shortPace;
   world.constrain = boxBounds(sky.hx, -Infinity, sky.ceiling, sky.hz);
   const rock = world.mat('rock', '#8a8178');
   const taken = new CircleSet();
@@ -122,11 +103,7 @@ const yard = Object.freeze({ hx: 80, hz: 50, ceiling: 48 }); // m
 export const mechFor = (seat) => mechTable[(2 * seat) % mechTable.length];
 
 export function mechLayout(world) {
-  world.mode = 'foot';
-  world.killY = -30;
-  world.hazardName = 'THE YARD';
-  world.homeR = 7;
-  world.pace = shortPace;
+  Object.assign(world, { mode: 'foot', killY: -30, hazardName: 'THE YARD', homeR: 7, pace: shortPace });
   world.setFloor(0);
   const steel = world.mat('steel', '#7c8794');
   // Towers taller than a mech's climb and low walls it flies over.

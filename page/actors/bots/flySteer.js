@@ -75,7 +75,11 @@ export function flySteer(bot, t) {
   const reach = Math.min(a.rad3 + F.probe, dist);
   const px = pos.x + d.x * reach;
   const pz = pos.z + d.z * reach;
-  const blocked = w.solidAt(px, cy + d.y * reach, pz) !== null;
+  // A wall thinner than the look ahead stands between the body and the
+  // first look once the body is close: a second look just ahead sees it.
+  const close = Math.min(a.rad3 + F.probeNear, dist);
+  const blocked = w.solidAt(px, cy + d.y * reach, pz) !== null
+    || w.solidAt(pos.x + d.x * close, cy + d.y * close, pos.z + d.z * close) !== null;
   if (blocked && !(bot.devT > 0)) {
     bot.dev = w.solidAt(px, cy + a.rad3 + F.probe, pz) === null ? 0 : bot.side;
     bot.devT = F.detour;

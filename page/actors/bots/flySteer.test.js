@@ -87,3 +87,12 @@ test('a winged bot comes down to a target on the ground instead of climbing away
   assert.ok(highest < 3, `no climbing back up: ${highest} m`);
   assert.ok(bot.a.pos.y < 0.5 && Math.abs(bot.a.pos.x - 3) < 1.2, `down by it: ${bot.a.pos.x}, ${bot.a.pos.y}`);
 });
+
+test('a wall thinner than the look ahead still turns a flier pressed close to it', () => {
+  // Sphere radius .9: the first look lands 3.1 m ahead, past a 0.8 m wall
+  // whose near face is 1.2 m away.
+  const bot = swimmer((w) => w.addBox({ x: 1.6, z: 0, hx: 0.4, hz: 6, top: 30, thick: 30, nomesh: true }));
+  bot.a.yaw = bot.a.cmd.yaw = -Math.PI / 2;
+  flySteer(bot, { x: 20, y: 10.9, z: 0 });
+  assert.ok(bot.devT > 0, 'a detour starts');
+});

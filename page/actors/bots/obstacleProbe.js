@@ -5,8 +5,17 @@ import { steerLimits } from './steerLimits.js';
 
 const P = steerLimits.probe;
 
+// A detour begun within a metre of where the last one began made no
+// headway (it turned the body into the wall it was going round): this one
+// goes round the other way.
 function detour(bot, m) {
   if (bot.devT > 0) return;
+  const pos = bot.a.pos;
+  const hx = pos.x - bot.devX;
+  const hz = pos.z - bot.devZ;
+  if (hx * hx + hz * hz < P.headway * P.headway) bot.side = -bot.side;
+  bot.devX = pos.x;
+  bot.devZ = pos.z;
   bot.dev = bot.side * (P.detourMin + P.detourSpread * m.rng());
   bot.devT = P.detour;
 }

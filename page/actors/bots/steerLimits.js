@@ -46,6 +46,7 @@ export const steerLimits = deepFreeze({
     detour: 0.7, // s
     detourMin: 0.9, // rad
     detourSpread: 0.7, // × r rad added to that
+    headway: 1, // m a detour must have made before the next one turns the same way
   },
   cliff: {
     ahead: 1.2, // looks this far ahead
@@ -111,6 +112,7 @@ export const steerLimits = deepFreeze({
     nearActor: 1.6, // + the sphere radius, for an actor it follows
     mechLift: 2, // a mech aims this much above its target
     probe: 2.2, // + the sphere radius: the look ahead
+    probeNear: 0.5, // + the sphere radius: a second look, for walls thinner than the first
     detour: 0.8, // s
     climbFlat: 0.3, // × the heading while climbing straight
     sideUp: 0.4, // vertical part of a sidestep

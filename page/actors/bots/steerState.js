@@ -13,6 +13,10 @@ export function initSteering(bot) {
   bot.cross = newCrossing();
   bot.dev = 0; // detour: walking, the angle turned; flying, 0 to climb or the side to step to
   bot.devT = 0;
+  // Where the last walking detour began: one begun again within a metre of
+  // it made no headway, so the next goes round the other way.
+  bot.devX = Infinity;
+  bot.devZ = Infinity;
   bot.stuckT = 0;
   bot.stuckN = 0;
   bot.sx = 0;

@@ -9,17 +9,26 @@ import { followRoute } from './routeFollow.js';
 const W = steerLimits.walk;
 const { leapFallen } = steerLimits.glide;
 const _q = { x: 0, z: 0, inside: false };
+const _on = { x: 0, z: 0, inside: false };
 
 // The node to route to: the piece a followed actor stands on (or last
 // stood on), unless it is gone or the actor is well above it; else the
-// node nearest the target point.
+// node nearest the target point. A point on the very piece the bot stands
+// on is on its node even when that piece fails the routes' test (it
+// shakes, say): the nearest node the routes would use lies behind, and a
+// bot sent back to it would walk on again and be sent back for ever.
 function goalNode(bot, t) {
   const g = followed(bot);
+  const w = bot.a.m.world;
   if (g !== null) {
     const n = g.ground ?? g.lastGround;
     if (n && (n.floor || (n.walk && n.alive)) && (g.grounded || g.pos.y <= n.top + W.goalAloft)) return n;
+  } else {
+    const own = bot.a.ground;
+    if (bot.a.grounded && own && own.alive && !own.floor && !own.field && w.closest(own, t.x, t.z, _on).inside
+      && Math.abs(t.y - w.topAt(own, t.x, t.z)) < W.goalAloft) return own;
   }
-  return bot.a.m.world.nearestNode(t.x, t.y, t.z, W.goalNodeR);
+  return w.nearestNode(t.x, t.y, t.z, W.goalNodeR);
 }
 
 // Standing on a piece no route uses (a built wall's top, the terrain): the

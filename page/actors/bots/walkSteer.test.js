@@ -216,3 +216,14 @@ test('a walker leaves a raised piece for the floor over the edge nearest its tar
     assert.ok(bot.a.pos.x > 6, `${name}: over the side toward the target, at x ${bot.a.pos.x}`);
   }
 });
+
+test('a bot on a shaking piece goes to a point on it, not back to the nearest steady piece', () => {
+  let nodes;
+  const m = steerMatch((w) => (nodes = row(w)), matchRng(2));
+  const bot = steerBot(m, 3.6, 1, 0);
+  nodes[1].shakeT = 2;
+  bot.goal = { x: 6, y: 1, z: 0 };
+  run(m, 120);
+  assert.equal(bot.a.ground, nodes[1]);
+  assert.ok(flatDist(bot.a, 6, 0) <= 0.5, `at ${bot.a.pos.x}`);
+});

@@ -1,5 +1,6 @@
 import {
-  AdditiveBlending, DataTexture, Group, LinearFilter, Mesh, MeshStandardMaterial, PointLight, Sprite, SpriteMaterial,
+  AdditiveBlending, DataTexture, DoubleSide, Group, LinearFilter, Mesh, MeshBasicMaterial, MeshStandardMaterial, PointLight, Sprite,
+  SpriteMaterial,
 } from 'three';
 import { clamp } from '../base/math.js';
 import { hexColour } from '../base/hexColour.js';
@@ -86,12 +87,14 @@ function glowTexture() {
   return glow;
 }
 
+const auraMaterial = () => new SpriteMaterial({
+  map: glowTexture(), color: 0xffffff, transparent: true, opacity: 0.5, blending: AdditiveBlending, depthWrite: false,
+});
+
 // Made on first need, then only shown or hidden.
 function auraOf(a) {
   if (!a.aura) {
-    a.aura = new Sprite(new SpriteMaterial({
-      map: glowTexture(), color: 0xffffff, transparent: true, opacity: 0.5, blending: AdditiveBlending, depthWrite: false,
-    }));
+    a.aura = new Sprite(auraMaterial());
     a.aura.scale.set(3.4, 3.4, 1);
     a.aura.position.y = 1;
     a.root.add(a.aura);
@@ -192,8 +195,12 @@ function poseAvatar(a, dt) {
 }
 
 // Nearly gone to enemies, a ghost to team-mates.
+// While the match's first frame warms its programs (`warmInvis`), every
+// figure draws see-through once, so turning invisible later compiles
+// nothing in play.
 function invisibility(a) {
   const view = a.m.viewTeam ?? a.m.human?.team ?? 0;
+  if (a.m.warmInvis) return 0.3;
   return a.has('invis') ? (a.team === view ? 0.3 : 0.04) : 1;
 }
 
@@ -260,6 +267,25 @@ export function syncActor(a, dt) {
   if (lit) lampOf(a).visible = true;
   else if (a.lamp) a.lamp.visible = false;
   if (a.pet) followPet(a, dt);
+}
+
+// What an actor shows only in play (the frozen block, the aura), for a
+// match's first frame to compile: the ice's own shared material, and one
+// tiny aura-like sprite kept for every match (a sprite's program needs a
+// sprite to draw).
+let samples = null;
+export function actorWarmSamples() {
+  if (samples) return samples;
+  const aura = new Sprite(auraMaterial());
+  // The guard's see-through disc, as the avatar draws it (both sides, no
+  // shadows), for a shield's barrier raised in play.
+  const guard = new Mesh(unitBox, new MeshBasicMaterial({ transparent: true, side: DoubleSide, depthWrite: false }));
+  for (const o of [aura, guard]) {
+    o.scale.setScalar(0.001);
+    o.frustumCulled = false;
+  }
+  samples = [mat(hexColour('#bfeaff'), 0.55), aura, guard];
+  return samples;
 }
 
 export function disposeActorNodes(a) {

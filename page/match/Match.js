@@ -30,6 +30,10 @@ import { powerupUse } from './powerups/powerupUse.js';
 import { playGod } from './powerups/playGod.js';
 import { shotWarmMaterials } from './combat/shotModels.js';
 import { marbleWarmMaterials } from './powerups/marbleModels.js';
+import { builtMaterial } from './combat/architectSkills.js';
+import { godMaterial } from './combat/godActions.js';
+import { morphMaterial } from './powerups/morph.js';
+import { actorWarmSamples } from '../actors/actorVisuals.js';
 
 const dummyLook = { skin: '#c98d5e', hair: 5, hairCol: '#16110d', build: 1, height: 0.5, beard: false, body: 'man' };
 
@@ -234,10 +238,14 @@ export class Match {
     this.syncMarbles(dt);
   }
 
-  // What a drawn match shows only in play (shots, marbles), for its first
+  // What a drawn match shows only in play (shots, marbles, built walls and
+  // bridges, ground turned to stone, frozen blocks, auras), for its first
   // frame to compile before play starts.
   warmMaterials() {
-    return [...shotWarmMaterials(this), ...marbleWarmMaterials(this)];
+    if (!this.draws) return [];
+    const w = this.world;
+    return [...shotWarmMaterials(this), ...marbleWarmMaterials(this), builtMaterial(this, 0), builtMaterial(this, 1),
+      godMaterial(w), morphMaterial(w), ...actorWarmSamples()];
   }
 
   ping(actor) {

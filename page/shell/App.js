@@ -212,7 +212,10 @@ export class App {
       if (grade) grade.uniforms.time.value = (performance.now() % 1000) / 1000;
       this.composer.render();
     }
-    disarmWarmUp(scene);
+    if (disarmWarmUp(scene)) {
+      if (this.match?.scene === scene) this.match.warmInvis = false;
+      if (this.back?.scene === scene) this.back.warmInvis = false;
+    }
     if (this.drawn++ === 0) this.firstDrawnAt = performance.now();
   }
 
@@ -295,7 +298,7 @@ export class App {
     dress(match, { preset: this.q, renderer: this.renderer, makeFx: this.parts.makeFx,
       makeWeather: this.parts.makeWeather });
     // After dressing: the lights and shadows it sets are part of each program.
-    armWarmUp(match.scene, [...(match.world.warmMaterials?.() ?? []), ...match.warmMaterials()]);
+    if (armWarmUp(match.scene, [...(match.world.warmMaterials?.() ?? []), ...match.warmMaterials()])) match.warmInvis = true;
   }
 
   // For worlds whose sky changes in play; colours as the sky record's.

@@ -46,12 +46,14 @@ export function armWarmUp(scene, materials) {
   return group;
 }
 
+// True when there was a warm-up to take down.
 export function disarmWarmUp(scene) {
   const group = scene.userData.warm;
-  if (!group) return;
+  if (!group) return false;
   group.removeFromParent();
   // Drawing a skinned sample gave its skeleton a bone texture that nothing
   // draws again; the world keeps the sample and frees the rest of it.
   releaseNodes(group);
   scene.userData.warm = null;
+  return true;
 }

@@ -30,9 +30,14 @@ function raise(m, a, o) {
   o.team = a.team;
   o.destructible = true;
   o.walk = o.walk ?? false;
-  const c1 = m.colors[a.team].c1;
-  o.mat = m.world.mat('built' + a.team, c1, { roughness: 0.6, emissive: c1, emissiveIntensity: 0.15 });
+  o.mat = builtMaterial(m, a.team);
   return m.world.build(o);
+}
+
+// A team's built pieces glow faintly in its colour; one material a team.
+export function builtMaterial(m, team) {
+  const c1 = m.colors[team].c1;
+  return m.world.mat('built' + team, c1, { roughness: 0.6, emissive: c1, emissiveIntensity: 0.15 });
 }
 
 function flyingWall(m, a) {

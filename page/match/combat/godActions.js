@@ -47,7 +47,7 @@ function bridge(m, god) {
   world.build({
     x: p.x + dx / 2, z: p.z + dz / 2, top: p.y + rise / 2 + 0.03, hx: 2, hz: across / 2 + 0.6,
     yaw: atan2(dx, dz), dy: rise, thick: 0.45, walk: true, kind: 'bridge', team: god.team,
-    mat: world.mat('god', '#bfe0ff', { emissive: '#3f8dff', emissiveIntensity: 0.6, roughness: 0.3 }),
+    mat: godMaterial(world),
   });
   m.sfx('build', god);
   m.puff(hx, hy, hz, godGlow, 16);
@@ -66,3 +66,8 @@ export const godActions = {
     else bridge(this, actor);
   },
 };
+
+// The god's bridges, pale and glowing blue.
+export function godMaterial(world) {
+  return world.mat('god', '#bfe0ff', { emissive: '#3f8dff', emissiveIntensity: 0.6, roughness: 0.3 });
+}

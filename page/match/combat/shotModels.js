@@ -63,10 +63,16 @@ export function syncShotModels(m) {
   }
 }
 
-// Every shot draws with one program whatever its colour: one material
-// stands for all of them at a match's first frame.
+// Every shot draws with one program whatever its colour and shape: one
+// tiny shot, drawn as shots are (no shadows), stands for all of them at a
+// match's first frame.
 export function shotWarmMaterials(m) {
-  return m.draws ? [materialFor(kitOf(m), 0xffffff)] : [];
+  if (!m.draws) return [];
+  const sample = new Mesh(unitBox, materialFor(kitOf(m), 0xffffff));
+  sample.castShadow = false;
+  sample.scale.setScalar(0.001);
+  sample.frustumCulled = false;
+  return [sample];
 }
 
 // A finished shot's mesh goes back to its pool, hidden; its record may be

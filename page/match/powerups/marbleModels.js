@@ -147,17 +147,19 @@ export function disposeMarbleModels(m) {
 export function marbleWarmMaterials(m) {
   if (!m.draws) return [];
   const kit = kitOf(m);
-  for (const id of Object.keys(powerupTable)) if (!kit.kinds.has(id)) kit.kinds.set(id, template(kit, id));
-  // A sprite's program needs the sprite's own uniforms: it warms as a tiny
-  // sprite, not as a box wearing its material.
-  return kit.own.filter((thing) => thing.isMaterial).map((mat) => (mat.isSpriteMaterial ? tinySprite(mat) : mat));
-}
-
-function tinySprite(mat) {
-  const s = new Sprite(mat);
-  s.scale.setScalar(0.001);
-  s.frustumCulled = false;
-  return s;
+  // Each kind warms as a tiny marble drawn as marbles are (no shadows, its
+  // sprite a sprite), so every program it uses is the one play will ask for.
+  const samples = [];
+  for (const id of Object.keys(powerupTable)) {
+    if (!kit.kinds.has(id)) kit.kinds.set(id, template(kit, id));
+    const sample = kit.kinds.get(id).clone();
+    sample.scale.setScalar(0.001);
+    sample.traverse((o) => {
+      o.frustumCulled = false;
+    });
+    samples.push(sample);
+  }
+  return samples;
 }
 
 // The kinds made so far in a match's kit, and how many models are out: for

@@ -22,13 +22,18 @@ const breakable = (c) => !!c && c.alive && !c.floor && !c.field && (c.crumble ||
 
 // The piece stays for good: it no longer crumbles or takes damage, and a
 // shake under way stops where it is.
+// Ground turned to stone: grey and a little metallic.
+export function morphMaterial(world) {
+  return world.mat('morph', hexColour(stone.colour), { roughness: stone.roughness, metalness: stone.metalness });
+}
+
 function solidify(m, c) {
   c.crumble = false;
   c.destructible = false;
   c.forced = false;
   c.shakeT = 0;
   if (!c.mesh) return;
-  const material = m.world.mat('morph', hexColour(stone.colour), { roughness: stone.roughness, metalness: stone.metalness });
+  const material = morphMaterial(m.world);
   c.mesh.position.x = c.x;
   c.mesh.rotation.z = 0;
   c.mesh.traverse((o) => {

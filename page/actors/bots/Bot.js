@@ -43,6 +43,7 @@ export class Bot {
     this.err = { x: 0, y: 0, z: 0 }; // m of aim error
     this.errT = 0; // s
     this.react = 0; // s
+    this.engaged = false; // attacking without a break since its last pause
     this.aimP = { x: 0, y: 0, z: 0 };
     this.threat = null;
     this.threatT = 0; // s

@@ -15,6 +15,7 @@ import { useWeapon } from './weaponChoice.js';
 const wallTools = deepFreeze(['dynamite', 'knives', 'gun']); // what breaks a built wall, in that order
 const wallGuard = 6; // m: a foe this near is fought even while breaking a wall
 const meleeSlack = 0.4; // m beyond melee range that still counts as melee
+const engageReact = 0.1; // s, at most, of the pause before attacking again after a break
 const faceRange = 22; // m within which a walker turns to its foe
 const mechRange = 70; // m for a mech weapon without a range
 
@@ -43,6 +44,22 @@ function breakWall(bot, dt, fd) {
 function mechAttack(a, w, d, inMelee, seen) {
   if (w.t === 'melee' || w.t === 'slam') a.cmd.atk = inMelee;
   else a.cmd.atk = seen && d <= (w.range ?? mechRange);
+}
+
+// Two bots that come into range of each other on the same tick would
+// strike on the same ticks from then on, and the first in the actor list
+// would always land first (and, in an even duel, win). So attacking again
+// after a break waits a moment of a fresh draw: which side strikes first
+// is chance.
+function engage(bot, cmd) {
+  if (!cmd.atk) {
+    bot.engaged = false;
+    return;
+  }
+  if (bot.engaged) return;
+  bot.engaged = true;
+  bot.react = engageReact * bot.a.m.rng();
+  if (bot.react > tickSlack) cmd.atk = false;
 }
 
 // One tick of fighting, in its fixed order: grab timing, wall breaking, the
@@ -76,6 +93,7 @@ export function fight(bot, dt) {
   const seen = see(bot, foe);
   if (a.mech) mechAttack(a, a.mech.w, d, inMelee, seen);
   else useWeapon(bot, foe, d, inMelee, seen);
+  engage(bot, cmd);
   strafe(bot, foe, d, inMelee);
   useSkills(bot, foe, d);
   usePowerups(bot, foe, d);

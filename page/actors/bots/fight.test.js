@@ -17,7 +17,9 @@ function duel(d, { diff = 'hard', world } = {}) {
   const a = put(m.teams[0][1], 0, 0);
   const foe = put(m.teams[1][1], d, 0);
   const bot = a.brain;
-  Object.assign(bot, { foe, react: 0, skillOk: false, puT: 9, skT: 9 });
+  // Already attacking: the pause before attacking again after a break is
+  // a case of its own below.
+  Object.assign(bot, { foe, react: 0, skillOk: false, puT: 9, skT: 9, engaged: true });
   return { m, a, foe, bot };
 }
 
@@ -236,4 +238,18 @@ test('a carrier about to go down hands its Artifact to the healthiest teammate n
   cap.brain.fight(dt);
   assert.equal(m.gems[0].holder, m.teams[0][2]);
   assert.equal(cap.brain.passT, 5);
+});
+
+test('attacking again after a break waits a drawn moment of at most 0.1 s, once, so mirrored duellists part', () => {
+  const { bot } = duel(1.8);
+  const waits = [];
+  for (let k = 0; k < 6; k++) {
+    bot.engaged = false;
+    bot.react = 0;
+    waits.push(ticksUntil(bot, (c) => c.atk));
+  }
+  assert.ok(waits.every((n) => n >= 1 && n <= 7), `${waits}`);
+  assert.ok(new Set(waits).size > 1, `the pause is drawn: ${waits}`);
+  // Attacking on, it does not pause again.
+  assert.equal(ticksUntil(bot, (c) => c.atk), 1);
 });

@@ -64,7 +64,15 @@ export function flySteer(bot, t) {
   const dist = Math.sqrt(dx * dx + dy * dy + dz * dz);
   const near = followed(bot) !== null ? F.nearActor + a.rad3 : F.near;
   faceDir(cmd, dx, dz);
-  if (dist <= near) return;
+  // Water and air have no brakes: a flier that stops wanting at its point
+  // drifts a metre past it and would set off back at once, swinging
+  // through the point for good. Having arrived, it sets off again only
+  // once it has drifted clearly away.
+  if (dist <= near || (bot.flyAt && dist <= near + F.nearSlack)) {
+    bot.flyAt = true;
+    return;
+  }
+  bot.flyAt = false;
   const d = _d;
   d.x = dx / dist;
   d.y = dy / dist;

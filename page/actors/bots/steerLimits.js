@@ -110,6 +110,7 @@ export const steerLimits = deepFreeze({
   fly: {
     near: 1, // only faces a target point closer than this
     nearActor: 1.6, // + the sphere radius, for an actor it follows
+    nearSlack: 2, // m farther than that an arrived flier lets itself drift before it sets off again
     mechLift: 2, // a mech aims this much above its target
     probe: 2.2, // + the sphere radius: the look ahead
     probeNear: 0.5, // + the sphere radius: a second look, for walls thinner than the first

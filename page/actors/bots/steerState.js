@@ -13,6 +13,7 @@ export function initSteering(bot) {
   bot.cross = newCrossing();
   bot.dev = 0; // detour: walking, the angle turned; flying, 0 to climb or the side to step to
   bot.devT = 0;
+  bot.flyAt = false; // a flier has reached its point and not yet drifted clearly away
   // Where the last walking detour began: one begun again within a metre of
   // it made no headway, so the next goes round the other way.
   bot.devX = Infinity;

@@ -24,8 +24,11 @@ describe('the glacier race in the browser', { timeout: 600000 }, () => {
     try {
       // Through the count-down several ticks a frame, still drawing every
       // frame, so its programs compile as they would at a player's start.
+      // The bots race and fight for real and may win before the last
+      // stage; every stage is to be drawn, so this match has no end.
       await page.evaluate(() => {
-        window.__crv.launch({ mode: 'quick', world: 'white', size: 5, seed: 4242 });
+        const m = window.__crv.launch({ mode: 'quick', world: 'white', size: 5, seed: 4242 });
+        m.win = () => {};
         window.__crv.fast = 20;
       });
       await page.waitForFunction(() => window.__crv.match?.state === 'play' && window.__crv.drawn > 3, null, { timeout: 120000 });

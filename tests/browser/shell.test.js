@@ -1,6 +1,6 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium, openGame, posts, sharedGame } from './support/pages.js';
@@ -99,8 +99,11 @@ describe('the page shell under the shared.launcher', { timeout: 600000 }, () => 
     const game = await openGame(shared.browser, shared.launcher.url);
     const { page } = game;
     const before = savedNotes();
-    // A folder where the temporary file must go: every write fails.
+    // A folder where the temporary file must go: every write fails. It holds
+    // a file, since the launcher clears away what a failed write leaves at
+    // that path, and an empty folder would be gone before the retry.
     mkdirSync(join(folder, 'save.json.tmp'), { recursive: true });
+    writeFileSync(join(folder, 'save.json.tmp', 'keep'), '');
     try {
       await page.evaluate(() => { window.__crv.save.notes = 777; window.__crv.saveWrite(); });
       const refused = await page.waitForResponse((r) => r.url().endsWith('/api/save') && r.request().method() === 'POST');

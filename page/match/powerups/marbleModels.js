@@ -145,7 +145,8 @@ export function disposeMarbleModels(m) {
 // marbles first show when play starts, in the middle of the count-down's
 // last word, and a new kind can spawn at any time.
 export function marbleWarmMaterials(m) {
-  if (!m.draws) return [];
+  // A match without power-ups never shows a marble: nothing to make ready.
+  if (!m.draws || m.cfg.powerups === false) return [];
   const kit = kitOf(m);
   // Each kind warms as a tiny marble drawn as marbles are (no shadows, its
   // sprite a sprite), so every program it uses is the one play will ask for.

@@ -7,7 +7,7 @@ import { unitCone } from '../base/unitGeometries.js';
 import { mechLayout, shortPace, skyDragonLayout, skyPodLayout, swimLayout } from './testArenas.js';
 
 // Small worlds for the tests and the headless runner, never offered by a
-// menu. `test-flat`: a floor, a raised middle with a ramp up to it, a few
+// menu. `test-flat`: a floor, a raised middle with two ramps up to it, a few
 // crates mirrored through the middle, two starts and spots of every tier.
 
 export const testFlatMeta = Object.freeze({
@@ -32,13 +32,21 @@ function layout(world, rng) {
   world.setFloor(0);
   const stone = world.mat('stone', '#9aa0a8');
   world.addBox({ x: 0, z: 0, hx: 8, hz: 8, top: 3, thick: 3, mat: stone, kind: 'plinth' });
-  // Rising from 0 at its −z end to the plinth's top at its +z end.
-  world.addBox({ x: 0, z: -14, hx: 2.5, hz: 6, top: 1.5, dy: 3, thick: 1, mat: stone, kind: 'ramp' });
+  // Two ramps, each rising from the floor to the plinth's top, turned
+  // half a circle from each other like the rest of the layout: with one
+  // ramp the side whose way round the plinth passed it won most matches.
+  // Solid down to the floor: under a thin ramp's high end, against the
+  // plinth, was a pocket that walkers got wedged in.
+  for (const side of [-1, 1]) {
+    world.addBox({ x: 0, z: 14 * side, hx: 2.5, hz: 6, top: 1.5, dy: 3, yaw: side < 0 ? 0 : Math.PI, thick: 3, mat: stone, kind: 'ramp' });
+  }
   world.addBox({ x: -22, z: 12, hx: 3, hz: 3, top: 2, thick: 2, mat: stone });
   world.addBox({ x: 22, z: -12, hx: 3, hz: 3, top: 2, thick: 2, mat: stone });
   // Crates from the match's generator, so a seed shows in the layout.
   const taken = new CircleSet();
   taken.add(0, 0, 12);
+  taken.add(0, -14, 6.5);
+  taken.add(0, 14, 6.5);
   taken.add(-40, 0, 6);
   taken.add(40, 0, 6);
   const crates = [];

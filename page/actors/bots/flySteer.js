@@ -34,6 +34,14 @@ function detour(bot, blocked) {
   }
 }
 
+// Whether nothing solid stands over (x, z) between heights y0 and y1, in
+// steps finer than the thinnest built plate (a sight line samples too
+// sparsely to see one).
+function clearUp(w, x, y0, z, y1) {
+  for (let y = y0 + F.upStep; y < y1; y += F.upStep) if (w.solidAt(x, y, z) !== null) return false;
+  return true;
+}
+
 // Holds the world's cruise height on a long way: the vertical part eases
 // toward it and the horizontal part shrinks to keep the direction unit.
 function cruise(bot, cruiseY) {
@@ -86,10 +94,20 @@ export function flySteer(bot, t) {
   // A wall thinner than the look ahead stands between the body and the
   // first look once the body is close: a second look just ahead sees it.
   const close = Math.min(a.rad3 + F.probeNear, dist);
+  // Both looks start at the sphere's centre, so an edge that meets its
+  // lower half (a tower's rim the body is pressed down against, say) is
+  // missed: a third looks level ahead just over the body's lowest point.
+  const flat = Math.sqrt(d.x * d.x + d.z * d.z);
   const blocked = w.solidAt(px, cy + d.y * reach, pz) !== null
-    || w.solidAt(pos.x + d.x * close, cy + d.y * close, pos.z + d.z * close) !== null;
+    || w.solidAt(pos.x + d.x * close, cy + d.y * close, pos.z + d.z * close) !== null
+    || (flat > F.lowFlat && w.solidAt(pos.x + (d.x / flat) * close, pos.y + F.lowUp, pos.z + (d.z / flat) * close) !== null);
+  // A climb needs the body's own way up clear, not just the point it climbs
+  // over: under a thin plate (an architect's bridge, say) that point reads
+  // free, and the body would climb into the plate for good.
   if (blocked && !(bot.devT > 0)) {
-    bot.dev = w.solidAt(px, cy + a.rad3 + F.probe, pz) === null ? 0 : bot.side;
+    const upY = cy + a.rad3 + F.probe;
+    const up = w.solidAt(px, upY, pz) === null && clearUp(w, pos.x, cy, pos.z, upY);
+    bot.dev = up ? 0 : bot.side;
     bot.devT = F.detour;
   }
   if (bot.devT > 0) detour(bot, blocked);

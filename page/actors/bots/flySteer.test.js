@@ -59,6 +59,28 @@ test('a flier climbs over a wall with room above it and steps round one without'
   }
 });
 
+test('a flier climbs only when its own way up is clear, and sees an edge that meets the lower half of its body', () => {
+  // The swimmer's sphere: feet at y 10, centre 0.9 higher.
+  const cases = [
+    // A thin plate just over the body: the point over the wall reads free, the way up does not.
+    ['a low wall under a plate', (w) => {
+      w.addBox({ x: 3.5, z: 0, hx: 0.5, hz: 6, top: 12, thick: 30, nomesh: true });
+      w.addBox({ x: 0, z: 0, hx: 3, hz: 3, top: 12.5, thick: 0.4, nomesh: true });
+    }, 'side'],
+    // Topped between the feet and the centre, 1.4 m ahead: both looks from the centre pass over it.
+    ['a rim under the centre', (w) => {
+      w.addBox({ x: 1.5, z: 0, hx: 0.4, hz: 6, top: 10.7, thick: 30, nomesh: true });
+    }, 'climb'],
+    ['nothing ahead', () => {}, 'none'],
+  ];
+  for (const [name, build, want] of cases) {
+    const bot = swimmer(build);
+    flySteer(bot, { x: 30, y: 10, z: 0 });
+    const got = !(bot.devT > 0) ? 'none' : bot.dev === 0 ? 'climb' : 'side';
+    assert.equal(got, want, name);
+  }
+});
+
 test('on a long way a flier eases toward the cruise height, and never stays under the lowest flying height', () => {
   const bot = swimmer((w) => {
     w.cruiseY = () => 30;

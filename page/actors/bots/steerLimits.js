@@ -14,6 +14,8 @@ export const steerLimits = deepFreeze({
     bigPiece: 20, // bounding radius from which an airborne bot no longer aims for the centre
     offCentre: 0.4, // × bounding radius off the centre before aiming back for it
     standNodeR: 40, // search radius for a piece to walk back to from non-walkable ground
+    perchLook: 1, // below the feet, where the piece under a perch is looked for (more than the ground query reaches up)
+    perchDrop: 4, // a perch at most this high over a route's piece is stepped down from
     goalNodeR: 45, // search radius for the piece under a goal point
     goalAloft: 4, // a goal actor this far above its piece is not on it
     routeWait: 0.35, // between route requests, at least
@@ -114,6 +116,9 @@ export const steerLimits = deepFreeze({
     mechLift: 2, // a mech aims this much above its target
     probe: 2.2, // + the sphere radius: the look ahead
     probeNear: 0.5, // + the sphere radius: a second look, for walls thinner than the first
+    upStep: 0.3, // between the samples of the way up a climb takes: finer than a built plate's 0.4
+    lowUp: 0.5, // over the body's lowest point: a third look, level ahead, for edges under the centre
+    lowFlat: 0.3, // horizontal share of the heading from which the third look is taken
     detour: 0.8, // s
     climbFlat: 0.3, // × the heading while climbing straight
     sideUp: 0.4, // vertical part of a sidestep

@@ -10,6 +10,7 @@ const W = steerLimits.walk;
 const { leapFallen } = steerLimits.glide;
 const _q = { x: 0, z: 0, inside: false };
 const _on = { x: 0, z: 0, inside: false };
+const _below = { y: 0, c: null };
 
 // The node to route to: the piece a followed actor stands on (or last
 // stood on), unless it is gone or the actor is well above it; else the
@@ -40,6 +41,16 @@ function offNavigation(bot) {
   const a = bot.a;
   const pos = a.pos;
   const w = a.m.world;
+  // A low perch (a built wall's top) over a piece the routes use: go on
+  // from that piece and step down where the route leads. The nearest
+  // piece may be the one the wall was built against, and walking back
+  // onto it from the wall's far side sent the bot into the wall again,
+  // onto its top, and back, for good.
+  const under = w.groundBelow(pos.x, pos.y - W.perchLook, pos.z, _below);
+  if (under !== null && under.c !== a.ground && pos.y - under.y <= W.perchDrop && (under.c.floor || (under.c.walk && under.c.alive))) {
+    bot.skipEdge = true;
+    return under.c;
+  }
   const n = w.nearestNode(pos.x, pos.y, pos.z, W.standNodeR);
   if (n === null) return a.ground;
   const q = w.closest(n, pos.x, pos.z, _q);

@@ -38,6 +38,25 @@ test('a walker stops near what it goes to: 1.5 m from an enemy, 2.2 m from a fri
   }
 });
 
+test('a walker on a low perch over a route\'s piece steps down from it and goes on, not back to the piece it was built against', () => {
+  // A raised piece with a built wall straddling its +x edge; the bot stands on the
+  // wall's top beyond that edge, the target on the floor farther along +x.
+  let wall;
+  const m = steerMatch((w) => {
+    w.setFloor(0);
+    w.addBox({ x: 0, z: 0, hx: 8, hz: 8, top: 3, thick: 3, nomesh: true });
+    wall = w.addBox({ x: 8.2, z: 0, hx: 0.6, hz: 3, top: 3.6, thick: 3.6, kind: 'built', walk: false, nomesh: true });
+  }, matchRng(3));
+  const bot = steerBot(m, 8.6, 3.6, 0);
+  bot.goal = { x: 30, y: 0, z: 0 };
+  run(m, 2); // the first tick lands it
+  assert.equal(bot.a.ground, wall, 'it stands on the wall');
+  assert.ok(bot.mvx > 0.9, `it heads on toward the target: ${bot.mvx}`);
+  run(m, 120);
+  assert.equal(bot.a.ground, m.world.floor, 'and gets down onto the floor');
+  assert.ok(bot.a.pos.x > 12, `beyond the wall: ${bot.a.pos.x}`);
+});
+
 test('a route whose next node starts shaking is dropped, unless that node is the goal', () => {
   for (const [goalIndex, kept] of [[2, false], [1, true]]) {
     let nodes;

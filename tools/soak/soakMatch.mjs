@@ -7,12 +7,15 @@ import { Match } from '../../page/match/Match.js';
 import { difficultyFor } from '../../page/match/tables/difficultyTable.js';
 import { roleOrder } from '../../page/match/tables/roleTable.js';
 import { brawl } from '../../page/match/combat/brawl.js';
+import { followed, stopRadius } from '../../page/actors/bots/heading.js';
+import { steerLimits } from '../../page/actors/bots/steerLimits.js';
 
 export const tickDt = 1 / 60;
 const stuckWindow = 90; // ticks: 1.5 s
 const stuckMove = 0.8; // m a bot wanting to move must cover in a window
 const stuckCell = 8; // m, the grid stuck spots are reported on
 const jumpStep = 4; // m in one tick: faster than anything moves, so a teleport
+const arrivedSlack = 1; // m beyond its stop distance a bot still counts as arrived
 const worstAfter = 60; // s alive before a bot's stuck share counts as its worst: one window is 1.5 s
 export const histStep = 0.01; // ms per bucket of the tick-time histogram
 export const histBuckets = 1000; // up to 10 ms; one more bucket holds the rest
@@ -23,6 +26,24 @@ const perRole = () => new Array(roleOrder.length).fill(0);
 // Whether the bot wants to move this tick: its own flag when it has one,
 // else any stick input.
 const wants = (a) => (typeof a.brain?.want === 'boolean' ? a.brain.want : a.cmd.mx !== 0 || a.cmd.mz !== 0);
+
+// Whether the bot stands where it was going: within its stop distance of
+// the actor it follows or the point it heads for, and a metre more. A bot
+// holding a point or fighting a foe is pushed about and walks back all the
+// time; staying put there is its job, not being stuck.
+export function arrived(a) {
+  const b = a.brain;
+  if (!b) return false;
+  const t = followed(b) ? b.goalActor.pos : b.goal;
+  if (!t) return false;
+  const flier = a.mode === 'swim' || a.mech || a.mode === 'dragon';
+  const F = steerLimits.fly;
+  const stop = flier ? (b.goalActor ? F.nearActor + a.rad3 : F.near) + F.nearSlack : stopRadius(b);
+  const dx = t.x - a.pos.x;
+  const dz = t.z - a.pos.z;
+  const dy = flier ? (t.y ?? a.pos.y) + (a.mech ? F.mechLift : 0) - a.pos.y : 0;
+  return dx * dx + dy * dy + dz * dz <= (stop + arrivedSlack) ** 2;
+}
 
 // Counters the wrapped operations feed.
 function watch(m, rec) {
@@ -148,7 +169,8 @@ export function soakMatch(job) {
         if (dx * dx + dy * dy + dz * dz > jumpStep * jumpStep) rec.teleports += 1;
       }
       // Stuck: a window of 1.5 s alive in which the bot wanted to move most
-      // of the time and got less than 0.8 m from where the window began.
+      // of the time, got less than 0.8 m from where the window began and
+      // ended it away from where it was going.
       if (winT[i] === 0) {
         winX[i] = p.x;
         winY[i] = p.y;
@@ -161,7 +183,7 @@ export function soakMatch(job) {
         const dx = p.x - winX[i];
         const dy = p.y - winY[i];
         const dz = p.z - winZ[i];
-        if (winWant[i] * 2 > stuckWindow && dx * dx + dy * dy + dz * dz < stuckMove * stuckMove) {
+        if (winWant[i] * 2 > stuckWindow && dx * dx + dy * dy + dz * dz < stuckMove * stuckMove && !arrived(a)) {
           stuckT[i] += stuckWindow * tickDt;
           const against = a.hitWall ? ` against ${a.hitWall.kind}` : '';
           const key = `${intent ?? '?'} ${a.mech ? 'mech' : a.mode}${against} @ ${Math.round(p.x / stuckCell) * stuckCell}, ${Math.round(p.y)}, ${Math.round(p.z / stuckCell) * stuckCell}`;

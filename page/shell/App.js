@@ -8,7 +8,7 @@ import { hidePausePanel, showPausePanel } from './pausePanel.js';
 import { hudToast, showNoWebGL } from './notices.js';
 import { LoadingVeil } from './loadingVeil.js';
 import { startHeartbeat } from './heartbeat.js';
-import { el } from './dom.js';
+import { el } from '../present/dom.js';
 import { presetFor } from './qualityPresets.js';
 import { createRenderer, disposeRenderer, resizeRenderer } from './createRenderer.js';
 import { dress, rebakeEnvironment } from './dress.js';
@@ -20,6 +20,7 @@ import { matchFlow } from './matchFlow.js';
 import { endPanel } from './endPanel.js';
 import { duelPick } from './duelPick.js';
 import { showroom } from './showroom.js';
+import { directConnect } from './directConnect.js';
 
 // The one application object of the page, published as window.__crv. It owns
 // the save record, the camera, the renderer, the running match (or the menu
@@ -118,7 +119,7 @@ export class App {
     bindEvents(this);
     this.buildRoom();
     this.startBackdrop();
-    this.menu?.show?.('home');
+    this.menu?.show?.(true, 'home');
     this.audio?.music?.('menu');
     this.last = performance.now();
     const loop = (timestamp) => {
@@ -371,11 +372,12 @@ export class App {
   resetSave() {
     this.save = this.store.reset();
     if (this.audio) this.audio.settings = this.save.settings;
-    this.menu?.show?.('home');
+    this.menu?.show?.(true, 'home');
     this.applySettings(true);
     this.refreshShowroom?.();
   }
 }
 
-// Match launch and results, the duel pick, the end panel and the showroom.
-Object.assign(App.prototype, matchFlow, endPanel, duelPick, showroom);
+// Match launch and results, the duel pick, the end panel, the showroom and
+// hosting or joining a friend's game.
+Object.assign(App.prototype, matchFlow, endPanel, duelPick, showroom, directConnect);

@@ -1,7 +1,7 @@
 import { duelWeaponChoices } from '../match/tables/duelWeaponChoices.js';
 import { weaponTable } from '../match/tables/weaponTable.js';
 import { launchWorldId, worldMeta } from '../worlds/worldCatalogue.js';
-import { el } from './dom.js';
+import { el } from '../present/dom.js';
 import { duelFill } from './duelFill.js';
 
 const pickTime = 10; // s

@@ -1,4 +1,4 @@
-import { el } from './dom.js';
+import { el } from '../present/dom.js';
 import { endLine, endTitle, payLine } from './endTexts.js';
 
 // The end panel (id "end"), shown 4.5 s after a side wins.

@@ -1,4 +1,4 @@
-import { el } from './dom.js';
+import { el } from '../present/dom.js';
 
 // How long a match may wait for photo assets before it starts without them.
 export const maxHoldSeconds = 120;

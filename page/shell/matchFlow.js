@@ -1,7 +1,7 @@
 import { Match } from '../match/Match.js';
 import { roleLoadouts } from '../match/tables/roleLoadouts.js';
 import { backdropWorld, launchWorldId } from '../worlds/worldCatalogue.js';
-import { el } from './dom.js';
+import { el } from '../present/dom.js';
 import { undressMatch } from './dress.js';
 import { clearPend } from './InputFrame.js';
 import { emblemSprite, disposeEmblem } from './emblemSprite.js';
@@ -18,7 +18,7 @@ const lockGrace = 400; // ms
 
 function showHud(app, spectator) {
   document.getElementById('hud')?.classList.remove('hide');
-  app.hud?.show?.(spectator);
+  app.hud?.show?.(true, spectator);
 }
 
 function clickPrompt(app, match) {
@@ -77,7 +77,7 @@ export const matchFlow = {
     this.match = match;
     this.dress(match);
     this.menuOn = false;
-    this.menu?.hide?.();
+    this.menu?.show?.(false);
     showHud(this, !match.human);
     this.paused = false;
     this.endT = 0;
@@ -125,11 +125,12 @@ export const matchFlow = {
     this.disposeMatch();
     this.paused = false;
     document.getElementById('hud')?.classList.add('hide');
+    this.hud?.show?.(false);
     this.audio?.hush?.();
     this.audio?.music?.('menu');
     this.startBackdrop();
     this.menuOn = true;
-    this.menu?.show?.(screen ?? 'home');
+    this.menu?.show?.(true, screen ?? 'home');
   },
 
   clearOver() {

@@ -1,4 +1,4 @@
-import { el } from './dom.js';
+import { el } from '../present/dom.js';
 
 export const toastSeconds = 3.5;
 

@@ -1,4 +1,4 @@
-import { el } from './dom.js';
+import { el } from '../present/dom.js';
 
 // The pause panel (id "pause") in the overlay. A networked match never halts,
 // so its panel is titled "Menu" and has no power-up switch.

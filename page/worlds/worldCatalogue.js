@@ -49,6 +49,16 @@ export const launchWorldId = (id) =>
 // The built worlds of a grid, in its order: the quick match draws from these.
 export const builtChoices = (list = worldChoices) => list.filter(isBuilt);
 
+// The quick match's world and difficulty, from a draw r in [0, 1) each (the
+// menu's own, outside any simulation): any built world of the grid alike,
+// and hard one time in three.
+const quickDiffs = Object.freeze(['medium', 'medium', 'hard']);
+export function quickWorld(r) {
+  const list = builtChoices();
+  return list.length ? list[Math.min(list.length - 1, Math.floor(r * list.length))] : fallbackWorld;
+}
+export const quickDifficulty = (r) => quickDiffs[Math.min(quickDiffs.length - 1, Math.floor(r * quickDiffs.length))];
+
 // The record a match holds as its `meta`: the catalogue's, or the one a test
 // world registered with its builder.
 export const worldMeta = (id) => (Object.hasOwn(worldCatalogue, id) ? worldCatalogue[id] : registeredMeta(id));

@@ -1,11 +1,16 @@
-// Markup helpers shared by every screen; names and chat lines from other
-// players pass through escapeHtml before they reach innerHTML.
+// Markup helpers shared by the overlay and every screen; names and chat
+// lines from other players pass through escapeHtml before they reach
+// innerHTML, in text and in attribute values (quoted either way).
 
-const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
+const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
 
 export function escapeHtml(text) {
-  return String(text).replace(/[&<>"]/g, (c) => escapes[c]);
+  return String(text).replace(/[&<>"']/g, (c) => escapes[c]);
 }
+
+// A colour that came from outside (a host's team record, a save) as the
+// only form markup accepts from it, #rrggbb; anything else is `fallback`.
+export const safeColour = (c, fallback = '#888888') => (typeof c === 'string' && /^#[0-9a-fA-F]{6}$/.test(c) ? c : fallback);
 
 // el('div', { id: 'hud', class: 'hide' }, child, 'text', ...)
 export function el(tag, attrs = {}, ...children) {

@@ -70,7 +70,7 @@ export const duelPick = {
       const at = chosen.indexOf(id);
       if (at >= 0) chosen.splice(at, 1);
       else if (chosen.length < 3) chosen.push(id);
-      this.audio?.sfx?.('ui');
+      this.audio?.play?.('ui');
       draw();
       if (chosen.length === 3) setTimeout(() => { if (chosen.length === 3) finish(); }, settle);
     }));

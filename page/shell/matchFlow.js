@@ -32,7 +32,7 @@ function clickPrompt(app, match) {
     },
   });
   prompt.addEventListener('click', () => {
-    app.audio?.resume?.();
+    app.audio?.ensure?.();
     app.lock();
     setTimeout(() => {
       if (app.locked || app.match !== match || match.state !== 'intro') return;

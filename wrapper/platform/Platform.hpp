@@ -5,11 +5,14 @@
 
 #include "common/Error.hpp"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvantis::platform {
 
@@ -20,6 +23,7 @@ enum class PlatformError {
     fileWrite,
     fileSync,
     fileReplace,
+    interfaceList,
 };
 
 std::string_view describe(PlatformError code);
@@ -54,6 +58,18 @@ PlatformResult<void> writeFileDurably(const std::filesystem::path& file, std::sp
 // Renames `from` over `to` in one step: a reader sees the old file or the
 // new one, never neither.
 PlatformResult<void> replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// One IP address of a network interface, in network byte order: the first
+// 4 bytes for IPv4, all 16 for IPv6.
+struct InterfaceAddress {
+    std::array<std::uint8_t, 16> bytes{};
+    bool v6 = false;
+};
+
+// The IP addresses of every network interface, in the order the system
+// lists them; interfaces without an IP address (link-layer entries) are left
+// out.
+PlatformResult<std::vector<InterfaceAddress>> interfaceAddresses();
 
 // Whether SO_REUSEADDR only lets a restarted server skip TIME_WAIT (POSIX),
 // rather than letting a second listener share a live port (Windows).

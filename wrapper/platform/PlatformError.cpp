@@ -10,6 +10,7 @@ std::string_view describe(PlatformError code) {
         case PlatformError::fileWrite: return "cannot write file";
         case PlatformError::fileSync: return "cannot flush file to disk";
         case PlatformError::fileReplace: return "cannot replace file";
+        case PlatformError::interfaceList: return "cannot list the network interfaces";
     }
     return "platform error";
 }

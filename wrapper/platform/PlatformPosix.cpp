@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -218,6 +220,30 @@ PlatformResult<void> replaceFile(const std::filesystem::path& from, const std::f
         ::close(fd);
     }
     return {};
+}
+
+PlatformResult<std::vector<InterfaceAddress>> interfaceAddresses() {
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return fail(PlatformError::interfaceList, systemText(errno));
+    std::vector<InterfaceAddress> addresses;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        const sockaddr* address = entry->ifa_addr;
+        if (!address) continue;
+        InterfaceAddress found;
+        if (address->sa_family == AF_INET) {
+            const auto& in = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+            std::memcpy(found.bytes.data(), &in, 4);
+        } else if (address->sa_family == AF_INET6) {
+            const auto& in = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+            std::memcpy(found.bytes.data(), &in, 16);
+            found.v6 = true;
+        } else {
+            continue;
+        }
+        addresses.push_back(found);
+    }
+    ::freeifaddrs(list);
+    return addresses;
 }
 
 bool addressReuseIsExclusive() { return true; }

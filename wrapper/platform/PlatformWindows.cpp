@@ -11,7 +11,14 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+// Winsock's own headers must come before windows.h, which would otherwise
+// pull in the old winsock.h.
+#include <winsock2.h>
+#include <ws2tcpip.h>
 #include <windows.h>
+#include <iphlpapi.h>
+
+#include <cstring>
 
 namespace corvantis::platform {
 namespace {
@@ -183,6 +190,43 @@ PlatformResult<void> replaceFile(const std::filesystem::path& from, const std::f
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return fail(PlatformError::fileReplace, to.string() + ": " + systemText(err));
+}
+
+PlatformResult<std::vector<InterfaceAddress>> interfaceAddresses() {
+    // The size the table needs is known only by asking; it may grow between
+    // two calls when an adapter comes up, so ask a few times.
+    constexpr ULONG flags = GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER;
+    ULONG size = 16 * 1024;
+    std::vector<unsigned char> table;
+    ULONG result = ERROR_BUFFER_OVERFLOW;
+    for (int attempt = 0; attempt < 4 && result == ERROR_BUFFER_OVERFLOW; ++attempt) {
+        table.resize(size);
+        result = GetAdaptersAddresses(AF_UNSPEC, flags, nullptr,
+                                      reinterpret_cast<IP_ADAPTER_ADDRESSES*>(table.data()), &size);
+    }
+    if (result == ERROR_NO_DATA) return std::vector<InterfaceAddress>{};
+    if (result != NO_ERROR) return fail(PlatformError::interfaceList, systemText(result));
+
+    std::vector<InterfaceAddress> addresses;
+    for (auto* adapter = reinterpret_cast<const IP_ADAPTER_ADDRESSES*>(table.data()); adapter; adapter = adapter->Next) {
+        for (auto* unicast = adapter->FirstUnicastAddress; unicast; unicast = unicast->Next) {
+            const SOCKADDR* address = unicast->Address.lpSockaddr;
+            if (!address) continue;
+            InterfaceAddress found;
+            if (address->sa_family == AF_INET) {
+                const auto& in = reinterpret_cast<const SOCKADDR_IN*>(address)->sin_addr;
+                std::memcpy(found.bytes.data(), &in, 4);
+            } else if (address->sa_family == AF_INET6) {
+                const auto& in = reinterpret_cast<const SOCKADDR_IN6*>(address)->sin6_addr;
+                std::memcpy(found.bytes.data(), &in, 16);
+                found.v6 = true;
+            } else {
+                continue;
+            }
+            addresses.push_back(found);
+        }
+    }
+    return addresses;
 }
 
 bool addressReuseIsExclusive() { return false; }

@@ -4,7 +4,7 @@
 # benchmark tools.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libboost1.81-dev nlohmann-json3-dev libgtest-dev libgmock-dev chromium)
+packages=(cmake make g++ pkg-config libboost1.81-dev libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev chromium)
 [ "${1:-}" = bench ] && packages+=(wrk nginx-light)
 
 missing=()

@@ -36,12 +36,14 @@ int main() {
     std::atomic<std::int64_t> lastSeen{0};
     const auto port = configuredPort();
 
-    auto server = startServer({
-        .port = port,
-        .dataDir = dataDir(),
-        .lastSeen = lastSeen,
-        .quit = [&quit] { quit.raise(); },
-    });
+    auto server = startServer(
+        {
+            .port = port,
+            .dataDir = dataDir(),
+            .lastSeen = lastSeen,
+            .quit = [&quit] { quit.raise(); },
+        },
+        {.relayFirstPort = relayFirstPort()});
     if (!server) return handOver(port, message(server.error()));
 
     const auto url = (*server)->url();

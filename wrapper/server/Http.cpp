@@ -33,6 +33,16 @@ RequestTarget splitTarget(std::string_view target) {
     return parts;
 }
 
+Request closingShape(const http::request_header<>& header) {
+    Request shape;
+    shape.version(header.version());
+    // Only HEAD changes the answer's shape; a method Beast has no name for
+    // (verb::unknown) cannot be set and must not be copied.
+    shape.method(header.method() == http::verb::head ? http::verb::head : http::verb::get);
+    shape.keep_alive(false);
+    return shape;
+}
+
 Reply textReply(const Request& request, http::status status, std::string_view message) {
     http::response<http::string_body> response(status, request.version());
     response.set(http::field::content_type, plainText);

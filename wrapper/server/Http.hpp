@@ -40,6 +40,10 @@ RequestTarget splitTarget(std::string_view target);
 // The path of a request target, in either form.
 inline std::string_view requestPath(std::string_view target) { return splitTarget(target).path; }
 
+// What an answer that ends the connection is shaped from: it says
+// "Connection: close" so the client does not send another request into it.
+Request closingShape(const http::request_header<>& header);
+
 // Every error answer: the message and a line feed, as plain text.
 Reply textReply(const Request& request, http::status status, std::string_view message);
 

@@ -6,18 +6,6 @@
 namespace corvantis {
 namespace {
 
-// What an answer that ends the connection is shaped from: it says
-// "Connection: close" so the client does not send another request into it.
-Request closing(const Request& header) {
-    Request shape;
-    shape.version(header.version());
-    // Only HEAD changes the answer's shape; a method Beast has no name for
-    // (verb::unknown) cannot be set and must not be copied.
-    shape.method(header.method() == http::verb::head ? http::verb::head : http::verb::get);
-    shape.keep_alive(false);
-    return shape;
-}
-
 bool isParseError(beast::error_code ec) {
     return ec.category() == beast::error_code(http::error::bad_method).category();
 }
@@ -138,7 +126,7 @@ Respond HttpSession::respond() {
 }
 
 void HttpSession::refuse(http::status status, std::string_view message) {
-    send(textReply(closing(parser_->get()), status, message), true);
+    send(textReply(closingShape(parser_->get()), status, message), true);
 }
 
 void HttpSession::send(Reply reply, bool closeAfter) {

@@ -56,6 +56,9 @@ void addLauncherRoutes(Router& router, RouteContext context) {
         markSeen(shared->lastSeen);
         return emptyReply(request, http::status::no_content);
     });
+    router.exact("/api/host/start", [shared](Request& request, ReplyLater&) -> std::optional<Reply> {
+        return ws::startHosting(shared->hosting, request);
+    });
     router.exact("/api/quit", [shared](Request& request, ReplyLater&) -> std::optional<Reply> {
         return quit(*shared, request);
     });

@@ -3,6 +3,7 @@
 #include "server/Router.hpp"
 #include "server/SaveFile.hpp"
 #include "server/SaveWriter.hpp"
+#include "ws/Hosting.hpp"
 
 #include <boost/asio/any_io_executor.hpp>
 
@@ -25,9 +26,10 @@ struct RouteContext {
     std::atomic<std::int64_t>& lastSeen;
     std::function<void()> quit;
     boost::asio::any_io_executor executor;
+    ws::Hosting& hosting;
 };
 
-// The page, the save record, the heartbeat and quit.
+// The page, the save record, the heartbeat, quit and the start of hosting.
 void addLauncherRoutes(Router& router, RouteContext context);
 
 }  // namespace corvantis

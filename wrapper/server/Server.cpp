@@ -1,6 +1,5 @@
 #include "server/Server.hpp"
 
-#include "platform/Platform.hpp"
 #include "server/EmbeddedPage.hpp"
 #include "server/Listener.hpp"
 #include "server/Routes.hpp"
@@ -21,29 +20,7 @@ std::optional<std::uint16_t> parsePort(std::string_view text) {
     return port;
 }
 
-Result<tcp::acceptor, ServerError> listenOn(net::io_context& io, tcp::endpoint endpoint) {
-    auto where = "127.0.0.1:" + std::to_string(endpoint.port());
-    auto failed = [&](const char* step, boost::system::error_code ec) {
-        return fail(ServerError::listen, std::string(step) + " " + where + ": " + ec.message());
-    };
-    tcp::acceptor acceptor(io);
-    boost::system::error_code ec;
-    if (acceptor.open(endpoint.protocol(), ec); ec) return failed("open", ec);
-    if (platform::addressReuseIsExclusive()) acceptor.set_option(net::socket_base::reuse_address(true), ec);
-    if (acceptor.bind(endpoint, ec); ec) return failed("bind", ec);
-    if (acceptor.listen(net::socket_base::max_listen_connections, ec); ec) return failed("listen", ec);
-    return acceptor;
-}
-
 }  // namespace
-
-std::string_view describe(ServerError code) {
-    switch (code) {
-        case ServerError::badPort: return "not a port number";
-        case ServerError::listen: return "cannot listen";
-    }
-    return "server error";
-}
 
 RunningServer::RunningServer(const ServerOptions& options, const ServerSettings& settings,
                              std::unique_ptr<FailureLog> log, std::unique_ptr<IoPool> pool, tcp::acceptor acceptor)
@@ -55,6 +32,7 @@ RunningServer::RunningServer(const ServerOptions& options, const ServerSettings&
       saves_([this](std::string_view record) { return save_.write(record); }),
       router_(HostGuard(port_), options.lastSeen, *log_),
       sessions_{.router = router_, .settings = settings_, .connections = connections_, .log = *log_},
+      hosting_(settings_, *log_),
       pool_(std::move(pool)) {
     addLauncherRoutes(router_, {
                                    .page = embeddedPage(),
@@ -64,6 +42,7 @@ RunningServer::RunningServer(const ServerOptions& options, const ServerSettings&
                                    .lastSeen = options.lastSeen,
                                    .quit = options.quit,
                                    .executor = pool_->first().get_executor(),
+                                   .hosting = hosting_,
                                });
     listener_ = std::make_shared<Listener>(std::move(acceptor), *pool_, sessions_);
     listener_->start();
@@ -78,6 +57,7 @@ void RunningServer::stop() {
     if (!pool_) return;
     listener_->stop();
     pool_->stop();
+    hosting_.stop();
     // Answers still to come go to stopped contexts, which drop them.
     saves_.finish();
     listener_.reset();

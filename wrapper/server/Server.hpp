@@ -5,10 +5,12 @@
 #include "server/FailureLog.hpp"
 #include "server/HttpSession.hpp"
 #include "server/IoPool.hpp"
+#include "server/Listen.hpp"
 #include "server/Router.hpp"
 #include "server/SaveFile.hpp"
 #include "server/SaveWriter.hpp"
 #include "server/ServerSettings.hpp"
+#include "ws/Hosting.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
 
@@ -22,10 +24,6 @@
 namespace corvantis {
 
 class Listener;
-
-enum class ServerError { badPort, listen };
-
-std::string_view describe(ServerError code);
 
 struct ServerOptions {
     std::string port;  // decimal text; "0" takes any free port
@@ -47,7 +45,7 @@ public:
     // "http://localhost:<port>/", the address the browser is sent to.
     std::string url() const;
 
-    // Ends serving; saves already received are still written.
+    // Ends serving and the relay; saves already received are still written.
     void stop();
 
 private:
@@ -59,6 +57,7 @@ private:
     SaveWriter saves_;
     Router router_;
     SessionContext sessions_;
+    ws::Hosting hosting_;
     // Last, and torn down first in stop(): the contexts hold the sessions,
     // which use everything above.
     std::unique_ptr<IoPool> pool_;

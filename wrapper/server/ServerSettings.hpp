@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -28,6 +29,9 @@ struct ServerSettings {
     // I/O threads, each with its own io_context; 0 takes half the cores,
     // from 2 to 8.
     unsigned threads = 0;
+    // The LAN relay's first port; it takes the first free one of ten from
+    // here. Tests move it off the launcher's own range.
+    std::uint16_t relayFirstPort = 47600;
     // Where failure lines go; standard error when empty.
     std::function<void(std::string_view line)> log;
 };

@@ -7,7 +7,7 @@ LAUNCHER := $(BUILD)/wrapper/corvantis
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 PAGE_SOURCES := $(shell find page -type f \( -name '*.js' -o -name '*.mjs' -o -name '*.css' -o -name '*.html' -o -name '*.glb' \) ! -name '*.test.js')
 
-.PHONY: play test deps page characters launcher test-cpp test-js test-browser bench clean
+.PHONY: play test deps page characters launcher test-cpp test-js test-browser bench fuzz clean
 
 play: launcher
 	$(LAUNCHER)
@@ -52,6 +52,24 @@ bench: launcher
 	node bench/launcher.bench.mjs
 	node bench/page.bench.mjs
 	node bench/whiteFrame.bench.mjs
+
+# The relay's frame reader and opening checks under libFuzzer with ASan and
+# UBSan, FUZZ_SECONDS each; what a run learns stays in build/fuzz/corpus for
+# the next, and a crash stops make with the input that caused it.
+FUZZ_SECONDS ?= 60
+FUZZERS := frame_fuzzer opening_fuzzer
+
+fuzz:
+	@tools/install-deps.sh fuzz
+	cmake -S wrapper/fuzz -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++-19
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+	@for fuzzer in $(FUZZERS); do \
+	  mkdir -p $(BUILD)/fuzz/corpus/$$fuzzer $(BUILD)/fuzz/crashes; \
+	  echo "$$fuzzer: $(FUZZ_SECONDS) s"; \
+	  $(BUILD)/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD)/fuzz/crashes/$$fuzzer- \
+	    $(BUILD)/fuzz/corpus/$$fuzzer wrapper/fuzz/seeds/$$fuzzer || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs, on Debian, whatever the build and the tests need and the machine
 # lacks; quick when everything is there. `install-deps.sh bench` adds the
-# benchmark tools.
+# benchmark tools, `install-deps.sh fuzz` the fuzzing compiler (clang 19:
+# Debian's default clang 14 has no std::expected).
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libboost1.81-dev libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev chromium)
 [ "${1:-}" = bench ] && packages+=(wrk nginx-light)
+[ "${1:-}" = fuzz ] && packages+=(clang-19 libclang-rt-19-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -7,13 +7,13 @@ LAUNCHER := $(BUILD)/wrapper/corvantis
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 PAGE_SOURCES := $(shell find page -type f \( -name '*.js' -o -name '*.mjs' -o -name '*.css' -o -name '*.html' -o -name '*.glb' \) ! -name '*.test.js')
 
-.PHONY: play test deps page characters launcher test-cpp test-js test-browser bench fuzz clean
+.PHONY: play test deps page characters launcher test-cpp test-js test-browser test-net bench fuzz clean
 
 play: launcher
 	$(LAUNCHER)
 
 test: launcher
-	$(MAKE) -k --no-print-directory test-cpp test-js test-browser
+	$(MAKE) -k --no-print-directory test-cpp test-js test-browser test-net
 
 deps:
 	@tools/install-deps.sh
@@ -46,6 +46,10 @@ test-js: node_modules/.package-lock.json
 
 test-browser: launcher
 	node tools/run-node-tests.mjs --serial tests/browser
+
+# The launcher's LAN relay against a second, independent WebSocket client.
+test-net: launcher node_modules/.package-lock.json
+	node tools/run-node-tests.mjs --serial tests/net
 
 bench: launcher
 	@tools/install-deps.sh bench

@@ -7,13 +7,13 @@ LAUNCHER := $(BUILD)/wrapper/corvantis
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 PAGE_SOURCES := $(shell find page -type f \( -name '*.js' -o -name '*.mjs' -o -name '*.css' -o -name '*.html' -o -name '*.glb' \) ! -name '*.test.js')
 
-.PHONY: play test deps page characters launcher test-cpp test-js test-browser test-net bench fuzz clean
+.PHONY: play test deps page characters launcher test-cpp test-js test-browser test-net test-engines bench fuzz clean
 
 play: launcher
 	$(LAUNCHER)
 
 test: launcher
-	$(MAKE) -k --no-print-directory test-cpp test-js test-browser test-net
+	$(MAKE) -k --no-print-directory test-cpp test-js test-browser test-net test-engines
 
 deps:
 	@tools/install-deps.sh
@@ -50,6 +50,10 @@ test-browser: launcher
 # The launcher's LAN relay against a second, independent WebSocket client.
 test-net: launcher node_modules/.package-lock.json
 	node tools/run-node-tests.mjs --serial tests/net
+
+# One seeded match in Node, Chromium and Firefox ESR, digest for digest.
+test-engines: node_modules/.package-lock.json | deps
+	node tools/run-node-tests.mjs --serial tests/engines
 
 bench: launcher
 	@tools/install-deps.sh bench

@@ -1,0 +1,39 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { builtChoices } from '../../worlds/worldCatalogue.js';
+import '../../worlds/registerWorlds.js';
+import { hostRequest, launchRequest } from './launchRequests.js';
+
+const opt = {
+  world: 'white', diff: 'hard', size: 3, powerups: false, escalation: true, duelWorld: 'nest', trainWorld: 'city',
+  foe: 'random', netMode: 'versus', join: '',
+};
+const foe = { id: 'foe' };
+
+test('a quick match is five a side on a built world, hard one time in three', () => {
+  const built = builtChoices();
+  const draws = (...list) => () => list.shift();
+  const cases = [
+    [[0, 0], built[0], 'medium'],
+    [[0.999999, 0.6666], built[built.length - 1], 'medium'],
+    [[0.5, 0.6667], built[Math.floor(0.5 * built.length)], 'hard'],
+    [[0.2, 0.999999], built[Math.floor(0.2 * built.length)], 'hard'],
+  ];
+  for (const [list, world, diff] of cases) {
+    assert.deepEqual(launchRequest('quick', opt, foe, draws(...list)), { mode: 'quick', world, size: 5, diff, foe }, String(list));
+  }
+});
+
+test('every other start button asks for its own mode, world and rules', () => {
+  const cases = {
+    custom: { mode: 'custom', world: 'white', size: 3, diff: 'hard', powerups: false, escalation: true, foe },
+    watch: { mode: 'watch', world: 'white', size: 3, diff: 'hard', powerups: false, escalation: true, foe },
+    training: { mode: 'training', world: 'city', size: 5, diff: 'hard', foe },
+    empty: { mode: 'empty', world: 'training', diff: 'easy', foe, escalation: false },
+    tutorial: { mode: 'tutorial', world: 'paint', diff: 'easy', foe, escalation: false },
+    duelgo: { mode: 'duel', world: 'nest', diff: 'hard', foe },
+  };
+  for (const [kind, request] of Object.entries(cases)) assert.deepEqual(launchRequest(kind, opt, foe), request, kind);
+  assert.equal(launchRequest('go', opt, foe), null);
+  assert.deepEqual(hostRequest(opt), { mode: 'versus', world: 'white', duelWorld: 'nest', size: 3, diff: 'hard' });
+});

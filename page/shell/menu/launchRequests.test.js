@@ -1,8 +1,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { builtChoices } from '../../worlds/worldCatalogue.js';
-import '../../worlds/registerWorlds.js';
+import { registerBuilder } from '../../worlds/builderRegistry.js';
 import { hostRequest, launchRequest } from './launchRequests.js';
+
+// Two built worlds out of the grid's thirteen, the rest not built yet.
+registerBuilder('city', () => {});
+registerBuilder('isles', () => {});
 
 const opt = {
   world: 'white', diff: 'hard', size: 3, powerups: false, escalation: true, duelWorld: 'nest', trainWorld: 'city',
@@ -11,13 +14,14 @@ const opt = {
 const foe = { id: 'foe' };
 
 test('a quick match is five a side on a built world, hard one time in three', () => {
-  const built = builtChoices();
   const draws = (...list) => () => list.shift();
+  // Built worlds in the grid's order: isles, then city.
   const cases = [
-    [[0, 0], built[0], 'medium'],
-    [[0.999999, 0.6666], built[built.length - 1], 'medium'],
-    [[0.5, 0.6667], built[Math.floor(0.5 * built.length)], 'hard'],
-    [[0.2, 0.999999], built[Math.floor(0.2 * built.length)], 'hard'],
+    [[0, 0], 'isles', 'medium'],
+    [[0.4999, 0.3333], 'isles', 'medium'],
+    [[0.5, 0.6666], 'city', 'medium'],
+    [[0.999999, 0.6667], 'city', 'hard'],
+    [[0.2, 0.999999], 'isles', 'hard'],
   ];
   for (const [list, world, diff] of cases) {
     assert.deepEqual(launchRequest('quick', opt, foe, draws(...list)), { mode: 'quick', world, size: 5, diff, foe }, String(list));

@@ -11,6 +11,13 @@ export function luminance(colour) {
   return 0.2126 * lin((n >> 16) & 255) + 0.7152 * lin((n >> 8) & 255) + 0.0722 * lin(n & 255);
 }
 
+// Contrast ratio of two colours, 1 (the same) to 21 (black on white).
+export function contrast(a, b) {
+  const la = luminance(a);
+  const lb = luminance(b);
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
 // Text on a button filled with the team colour: dark on the light colours
 // (lime, marble, ice), white on the rest.
 export const inkOn = (colour) => (luminance(colour) > 0.4 ? '#0a0d13' : '#ffffff');

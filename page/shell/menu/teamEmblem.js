@@ -1,6 +1,7 @@
 import { coloursClash } from '../../match/tables/coloursClash.js';
 import { safeColour } from '../../present/dom.js';
 import { motifFor } from './emblemMotifs.js';
+import { contrast } from './teamAccent.js';
 
 // A team's crest: the shield in the team's main colour (its away colour in
 // the away variant), outlined in its second colour, with its motif on top.
@@ -25,13 +26,18 @@ function shield(g) {
 // The outline is always the second colour. The motif is too, unless the
 // field is painted in (nearly) that very colour, as many away colours and a
 // few pale home colours are, where it would vanish: then the first of the
-// team's other colours that stands out from the field.
+// team's other colours that stands out from the field, or failing all, the
+// one that stands out most.
+const minContrast = 1.8;
+const standsOut = (field, c) => !coloursClash(field, c) && contrast(field, c) >= minContrast;
+
 export function emblemColours(team, away = false) {
   const c1 = safeColour(team?.c1);
   const c2 = safeColour(team?.c2, '#ffffff');
   const field = away ? safeColour(team?.away, c2) : c1;
   const others = [c2, c1, safeColour(team?.away, c2)].filter((c) => c !== field);
-  const ink = others.find((c) => !coloursClash(field, c)) ?? (others[0] ?? c2);
+  const ink = others.find((c) => standsOut(field, c))
+    ?? others.reduce((best, c) => (contrast(field, c) > contrast(field, best) ? c : best), others[0] ?? c2);
   return { field, outline: c2, ink };
 }
 

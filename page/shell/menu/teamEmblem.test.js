@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { teamTable } from '../../match/tables/teamTable.js';
 import { coloursClash } from '../../match/tables/coloursClash.js';
 import { emblemMotifs, motifFor } from './emblemMotifs.js';
+import { contrast } from './teamAccent.js';
 import { emblemColours, emblemKey } from './teamEmblem.js';
 
 test('each team and variant has its own cache key', () => {
@@ -19,14 +20,15 @@ test('every team\'s icon has a motif of its own; only an unknown icon falls back
   assert.equal(motifFor('nothing'), emblemMotifs.target);
 });
 
-test('the motif stands out from the field in both variants, and is the second colour where it can be', () => {
+test('the motif stands out from the field in both variants, and is the second colour where that does', () => {
   for (const team of teamTable) {
     for (const away of [false, true]) {
       const { field, ink, outline } = emblemColours(team, away);
+      const name = `${team.id}${away ? ' away' : ''}: ${ink} on ${field}`;
       assert.equal(outline, team.c2);
       assert.equal(field, away ? team.away : team.c1);
-      assert.ok(!coloursClash(field, ink), `${team.id}${away ? ' away' : ''}: ${ink} on ${field}`);
-      if (!coloursClash(field, team.c2)) assert.equal(ink, team.c2);
+      assert.ok(!coloursClash(field, ink) && contrast(field, ink) >= 1.8, name);
+      if (!coloursClash(field, team.c2) && contrast(field, team.c2) >= 1.8) assert.equal(ink, team.c2, name);
     }
   }
 });

@@ -1,0 +1,29 @@
+import { colourTable } from './effectColour.js';
+
+// A burst of particles from one point in the colour at `slot` of the colour
+// table, spread over a sphere of directions and thrown a little upward;
+// `rand` is an unseeded source, never the match's generator. Writes the
+// pool's arrays in place: nothing is made, not even a number on the heap.
+export function puff(pool, x, y, z, slot, count, speed, rand) {
+  // Past the pool's size a burst would only overwrite itself.
+  const n = Math.min(Math.max(0, Math.floor(count) || 0), pool.n);
+  const { pos, col, vel, life } = pool;
+  const c3 = 3 * slot;
+  for (let k = 0; k < n; k++) {
+    const i = pool.take();
+    const j = 3 * i;
+    const a = rand() * 6.283;
+    const c = rand() * 2 - 1;
+    const m = Math.sqrt(1 - c * c) * speed * (0.3 + rand());
+    pos[j] = x;
+    pos[j + 1] = y;
+    pos[j + 2] = z;
+    col[j] = colourTable[c3];
+    col[j + 1] = colourTable[c3 + 1];
+    col[j + 2] = colourTable[c3 + 2];
+    vel[j] = Math.cos(a) * m;
+    vel[j + 1] = 0.8 * c * speed + 0.3 * speed;
+    vel[j + 2] = Math.sin(a) * m;
+    life[i] = 0.5 + 0.6 * rand();
+  }
+}

@@ -1,8 +1,11 @@
 import { DodecahedronGeometry, Group, IcosahedronGeometry, Mesh, MeshStandardMaterial } from 'three';
 import { hexColour } from '../base/hexColour.js';
+import { glowSprite, glowSpriteMaterial } from '../base/softGlow.js';
 import { unitCone, unitCylinder, unitOcta } from '../base/unitGeometries.js';
 
 const size = 0.32; // m, the gem's radius
+const haloWidth = 1.7; // m across, soft to nothing at its rim
+const haloOpacity = 0.45;
 let ruby = null;
 let sapphire = null;
 
@@ -28,8 +31,10 @@ function cutPieces(cut, mat) {
   return [new Mesh(unitOcta, mat)];
 }
 
-// The gem model: a glowing core that spins inside a group that floats.
-// `core` and `mat` are what syncVisuals and dispose need.
+// The gem model: a glowing core that spins inside a group that floats,
+// with a soft additive halo in its colour; the halo sits at the gem's
+// centre, so the gem's own front hides it there and it shows around the
+// gem, behind it. `core` and `mat` are what syncVisuals and dispose need.
 export function gemModel(colour, cut) {
   const n = hexColour(colour);
   const mat = new MeshStandardMaterial({ color: n, emissive: n, emissiveIntensity: 2.2, metalness: 0.1, roughness: 0.2 });
@@ -38,14 +43,18 @@ export function gemModel(colour, cut) {
   for (const p of cutPieces(cut, mat)) core.add(p);
   core.scale.setScalar(size);
   root.add(core);
+  const halo = glowSprite(glowSpriteMaterial(n, haloOpacity), haloWidth);
+  root.add(halo);
   root.userData.core = core;
   root.userData.mat = mat;
+  root.userData.halo = halo;
   return root;
 }
 
 export function disposeGem(root) {
   root.removeFromParent();
   root.userData.mat?.dispose();
+  root.userData.halo?.material.dispose();
 }
 
 // Per drawn frame: hide, float, bob, spin and scale the two gems over their

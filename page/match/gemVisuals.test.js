@@ -1,6 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { AdditiveBlending } from 'three';
 import { Match } from './Match.js';
+import { disposeGem, gemModel } from './gemVisuals.js';
 import { registerMatchWorlds, player, recordingGame } from './matchFixture.js';
 
 registerMatchWorlds();
@@ -54,4 +56,17 @@ test('ping marks the crosshair point on the map and tells the team', () => {
   assert.deepEqual(game.of('chat')[0].slice(1), ['Ann', 'Ping!']);
   m.update(6);
   assert.equal(m.pings.length, 0);
+});
+
+test('every gem, the showroom\'s too, carries a soft additive halo in its colour that goes with it', () => {
+  const gem = gemModel('#ff4040', 'g_ruby');
+  const halo = gem.userData.halo;
+  assert.ok(halo.isSprite && halo.parent === gem && halo.parent !== gem.userData.core, 'beside the spinning core, not in it');
+  assert.equal(halo.material.blending, AdditiveBlending);
+  assert.equal(halo.material.depthWrite, false);
+  assert.equal(halo.material.color.getHex(), 0xff4040);
+  let freed = 0;
+  halo.material.addEventListener('dispose', () => freed++);
+  disposeGem(gem);
+  assert.equal(freed, 1);
 });

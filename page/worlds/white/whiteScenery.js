@@ -1,4 +1,4 @@
-import { AdditiveBlending, Color, Mesh, MeshBasicMaterial, Vector3 } from 'three';
+import { Color, Vector3 } from 'three';
 import { hasCreatureGeometry, setCreatureGeometry, skinnedSample } from '../creatureGeometry.js';
 import { blindEyeMaterial, boneMaterial, eyeMaterial, furMaterial } from '../creatureMaterials.js';
 import { creatureModel } from '../creatureModels.js';
@@ -17,7 +17,7 @@ import { cliffFoot } from './segmentGround.js';
 import { beastSlot } from './segments.js';
 import { whiteMaterials } from './whiteMaterials.js';
 import { whiteSky } from './whiteSky.js';
-import { unitSphere } from '../../base/unitGeometries.js';
+import { glowSprite, glowSpriteMaterial } from '../../base/softGlow.js';
 
 // The glacier's scenery step. It reads the layout on `world.vis` and never
 // draws from the match's generator or writes what the simulation reads;
@@ -34,6 +34,7 @@ const keepAhead = 17;
 const keepBehind = 3;
 const slots = keepAhead + keepBehind + 2; // ground slots: every kept segment and a spare
 const twilight = 0.45;
+const haloWidth = 3.2; // m across the glacier's blue halo; soft, so the rider below still shows
 const frameBudget = 3; // ms of streaming work a frame, past the first piece
 const clock = () => performance.now(); // visual only: how long this frame's copying has run
 
@@ -68,18 +69,21 @@ export function whiteScenery(world, rand, cfg, match) {
   const overlays = new HazardOverlays(root, mats);
   const groups = new Map(); // segment index → record
   const live = new Map(); // beast index → model
-  const sparks = new Map(); // actor → glow mesh
+  const sparks = new Map(); // actor → glow sprite
   const glowing = new Map(); // actor → whether its board's glow parts show
   const halos = [];
-  // Glows as additive spheres: round from every side without a texture.
-  const sparkMat = new MeshBasicMaterial({ color: 0x7fb4ff, blending: AdditiveBlending, depthWrite: false, transparent: true, opacity: 0.8, fog: false });
-  const haloMat = new MeshBasicMaterial({ color: 0x4f9dff, blending: AdditiveBlending, depthWrite: false, transparent: true, opacity: 0.35 });
-  // Everything the glacier shows only later (the awake beasts, the dusk
-  // glows, the hazard overlays), for the first frame to compile: one sample
-  // of each creature material stands for every beast's own copy, skinned
-  // as the awake beasts are drawn.
+  // Soft additive sprites: round from every side, fading to nothing at the
+  // rim, so neither hides the rider it shines on.
+  const sparkMat = glowSpriteMaterial(0x7fb4ff, 0.9);
+  const haloMat = glowSpriteMaterial(0x4f9dff, 0.35);
+  // Everything the glacier shows only later (the awake beasts, the hazard
+  // overlays), for the first frame to compile: one sample of each creature
+  // material stands for every beast's own copy, skinned as the awake beasts
+  // are drawn. The dusk's sparks need none (and a sprite material cannot be
+  // drawn on a sample box): the Artifacts' halos draw the one program of
+  // every glow sprite from the first frame.
   const samples = [furMaterial('#ffffff', false), boneMaterial(), eyeMaterial(), blindEyeMaterial()].map(skinnedSample);
-  const warm = [...Object.values(mats).filter((m) => m?.isMaterial), sparkMat, haloMat, ...samples];
+  const warm = [...Object.values(mats).filter((m) => m?.isMaterial), ...samples];
   world.warmMaterials = () => warm;
   const sun = new Vector3();
   const fogCol = new Color();
@@ -264,7 +268,7 @@ export function whiteScenery(world, rand, cfg, match) {
     for (const a of match.actors) {
       let s = sparks.get(a);
       if (!s) {
-        s = new Mesh(unitSphere, sparkMat);
+        s = glowSprite(sparkMat);
         s.visible = false;
         root.add(s);
         sparks.set(a, s);
@@ -282,16 +286,19 @@ export function whiteScenery(world, rand, cfg, match) {
       if (!s.visible) continue;
       s.position.set(a.pos.x, a.pos.y - 0.9, a.pos.z);
       const d = camera ? camera.position.distanceTo(s.position) : 50;
-      s.scale.setScalar(Math.min(8, Math.max(0.8, d / 120))); // 1.6 to 16 m across, growing with distance so it stays a spark
+      const w = Math.min(16, Math.max(1.6, d / 60)); // m across, growing with distance so it stays a spark
+      s.scale.set(w, w, 1);
     }
     match.gems.forEach((g, k) => {
       if (!halos[k]) {
-        halos[k] = new Mesh(unitSphere, haloMat);
-        halos[k].scale.setScalar(1.1);
+        halos[k] = glowSprite(haloMat, haloWidth);
         root.add(halos[k]);
       }
-      if (g.mesh) halos[k].position.copy(g.mesh.position);
-      else if (g.holder) halos[k].position.set(g.holder.pos.x, g.holder.pos.y + 3, g.holder.pos.z);
+      const h = halos[k];
+      // Hidden with its gem (a holder in a mech, or unseen while invisible).
+      h.visible = g.mesh ? g.mesh.visible : Boolean(g.holder);
+      if (g.mesh) h.position.copy(g.mesh.position);
+      else if (g.holder) h.position.set(g.holder.pos.x, g.holder.pos.y + 3, g.holder.pos.z);
     });
   }
 

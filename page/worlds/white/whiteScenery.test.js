@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Matrix4, PerspectiveCamera } from 'three';
+import { AdditiveBlending, Matrix4, PerspectiveCamera } from 'three';
 import { checksum } from '../../match/checksum.js';
 import { Match } from '../../match/Match.js';
 import '../registerWorlds.js';
@@ -94,5 +94,34 @@ test('the watched match rides its camera with the pack; the menu backdrop keeps 
     m.world.frame(app, camera, 0.5);
     assert.equal(camera.position.x !== -500, moves);
   }
+  m.dispose();
+});
+
+test('each Artifact wears a soft blue halo that hides with it; at dusk a lit board shows a soft spark that grows with distance', () => {
+  const m = new Match(null, { mode: 'watch', size: 5, diff: 'medium', world: 'white', seed: 5 });
+  const camera = new PerspectiveCamera(60, 1.6, 1, 1000);
+  camera.position.set(-40, 20, 0);
+  const app = { spec: { x: -40, y: 20, z: 0 }, match: null };
+  const glows = () => m.world.root.children.filter((n) => n.isSprite);
+  m.syncVisuals(1 / 60);
+  m.world.frame(app, camera, 1 / 60);
+  const halos = glows().filter((s) => s.visible);
+  assert.equal(halos.length, 2, 'two halos and no sparks by day');
+  assert.ok(halos.every((s) => s.material.map && s.material.blending === AdditiveBlending && !s.material.depthWrite));
+  assert.deepEqual(halos[0].position.toArray(), m.gems[0].mesh.position.toArray());
+  m.gems[0].holder.mech = { speed: 1 };
+  m.syncVisuals(1 / 60);
+  m.world.frame(app, camera, 1 / 60);
+  assert.equal(halos[0].visible, false, 'hidden with its gem');
+
+  m.world.dim = 0.6;
+  m.world.frame(app, camera, 1 / 60);
+  const sparks = glows().filter((s) => s.visible && !halos.includes(s));
+  assert.equal(sparks.length, m.actors.filter((a) => a.alive).length);
+  const width = (a) => sparks.find((s) => Math.abs(s.position.x - a.pos.x) < 1e-9 && Math.abs(s.position.z - a.pos.z) < 1e-9).scale.x;
+  const byDistance = [...m.actors].sort((a, b) => camera.position.distanceTo(a.pos) - camera.position.distanceTo(b.pos));
+  const near = byDistance[0];
+  const far = byDistance.at(-1);
+  assert.ok(width(near) >= 1.6 && width(near) <= width(far) && width(far) <= 16);
   m.dispose();
 });

@@ -15,6 +15,8 @@ const installMatch = (networked) => {
     syncVisuals() {}, enemies: () => [], dispose() {},
   };
   app.back.world.raycast = () => null;
+  // The overlay reads a real match's teams and Artifacts; this one has none.
+  app.hud = null;
   if (networked) app.net = { advance: (m) => { app.applyInput(m.human, app.readInput()); return true; }, stall: 0 };
   app.menuOn = false;
   window.__ticks = ticks;

@@ -2,18 +2,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { openGame, sharedGame } from './support/pages.js';
-
-// Opens the page for one test and closes it whatever happens, so a failed
-// test leaves no page drawing in the background.
-async function withGame(browser, url, body) {
-  const game = await openGame(browser, url);
-  try {
-    await body(game);
-  } finally {
-    await game.context.close();
-  }
-}
+import { sharedGame, withGame } from './support/pages.js';
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const shot = (page, name) => {

@@ -1,15 +1,6 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openGame, sharedGame } from './support/pages.js';
-
-async function withGame(browser, url, body) {
-  const game = await openGame(browser, url);
-  try {
-    await body(game);
-  } finally {
-    await game.context.close();
-  }
-}
+import { sharedGame, withGame } from './support/pages.js';
 
 const hostile = '<img src=x onerror=alert(1)>';
 const hostileName = '<img src=x>'; // within the name field's 18 characters

@@ -39,6 +39,17 @@ export async function openGame(browser, url, { init, quality = 'low', size = vie
   return { context, page, errors, requests };
 }
 
+// Opens the page for one test and closes it whatever happens, so a failed
+// test leaves no page drawing in the background.
+export async function withGame(browser, url, body) {
+  const game = await openGame(browser, url);
+  try {
+    await body(game);
+  } finally {
+    await game.context.close();
+  }
+}
+
 export const posts = (requests) => requests.filter((r) => r.method === 'POST' && r.url.endsWith('/api/save'));
 
 export { launchChromium };

@@ -11,12 +11,17 @@ import { softGlowTexture } from '../../base/softGlow.js';
 
 const cover = 0.65; // how much of the background the core dims
 const leastPixels = 3; // the smallest point drawn, in pixels
+// Colours drawn brighter than their table value: with post-processing the
+// scene is blended in linear light, where a sunlit floor is far above 1
+// and a glow of at most 1 would be lost on it.
+const gain = 2.5;
 
 export function glowPointsMaterial(size, opacity) {
   const material = new PointsMaterial({
     size, sizeAttenuation: true, vertexColors: true, map: softGlowTexture(), transparent: true, opacity,
     depthWrite: false, fog: false, blending: CustomBlending, blendSrc: OneFactor, blendDst: OneMinusSrcAlphaFactor,
   });
+  material.color.setScalar(gain);
   material.onBeforeCompile = (shader) => {
     shader.vertexShader = shader.vertexShader.replace('#include <worldpos_vertex>',
       `gl_PointSize = max(gl_PointSize, ${leastPixels.toFixed(1)});\n#include <worldpos_vertex>`);

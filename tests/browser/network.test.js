@@ -6,9 +6,10 @@ import { startLauncher } from './support/launcher.js';
 import { launchChromium, openGame } from './support/pages.js';
 
 // Two players, each with a launcher of their own on a loopback port, play
-// one match through the host's relay, the joiner joining by 127.0.0.1 and
-// the relay's port. Each relay gets a random first port far from 47600, so
-// a player's real game on this machine is never in the way.
+// through the host's relay, the joiner joining by 127.0.0.1 and the relay's
+// port. Each relay gets a random first port far from 47600, so a player's
+// real game on this machine is never in the way. The same two pages play a
+// co-op match, go back to the menu and play a duel, whose joiner then drops.
 const relayBase = () => String(20000 + 10 * randomInt(1200));
 const playTicks = 3600; // 60 s of play
 
@@ -30,121 +31,104 @@ function watchLink() {
 
 const running = () => Boolean(window.__crv.match && window.__crv.net && window.__crv.match.state === 'play');
 const names = () => window.__crv.match.actors.map((a) => `${a.team}:${a.name}`);
-
-// Nothing here is about the picture: both pages stop drawing at once, which
+// Nothing here is about the picture: the pages stop drawing at once, which
 // on a software renderer is most of a frame's cost.
 const noPictures = (page) => page.evaluate(() => { window.__crv.noDraw = true; });
 
-async function hostAndJoin(host, join, options) {
-  await noPictures(host);
-  await noPictures(join);
-  const port = await host.evaluate(async (o) => {
+async function host(page, options) {
+  return page.evaluate(async (o) => {
     await window.__crv.hostGame(o);
-    const answer = await (await fetch('/api/host/start')).json();
-    return answer.port;
+    return (await (await fetch('/api/host/start')).json()).port;
   }, options);
-  assert.equal(await host.evaluate(() => document.querySelector('#pick h2')?.textContent), 'Waiting for your friend');
-  await join.evaluate((where) => window.__crv.joinGame(where), `127.0.0.1:${port}`);
-  await host.waitForFunction(running, null, { timeout: 60000 });
-  await join.waitForFunction(running, null, { timeout: 60000 });
-  return port;
 }
 
-async function playAlong(host, join) {
-  await host.evaluate(watchLink);
-  await join.evaluate(watchLink);
-  const start = await host.evaluate(() => window.__crv.net.tick);
-  await host.waitForFunction((t) => window.__crv.net.tick >= t, start + playTicks, { timeout: 300000 });
-  await join.waitForFunction((t) => window.__crv.net.tick >= t, start + playTicks - 200, { timeout: 300000 });
-  const [a, b] = [await host.evaluate(() => window.__net), await join.evaluate(() => window.__net)];
-  assert.equal(a.desync || b.desync, false, 'no drift');
-  assert.ok(a.compared >= playTicks / 120 - 2 && b.compared >= playTicks / 120 - 2, `exchanges compared: ${a.compared}, ${b.compared}`);
+async function hostAndJoin(a, b, options) {
+  const port = await host(a, options);
+  assert.equal(await a.evaluate(() => document.querySelector('#pick h2')?.textContent), 'Waiting for your friend');
+  await b.evaluate((where) => window.__crv.joinGame(where), `127.0.0.1:${port}`);
+  await a.waitForFunction(running, null, { timeout: 60000 });
+  await b.waitForFunction(running, null, { timeout: 60000 });
+}
+
+// Both play on for a minute; every exchange agrees.
+async function playAlong(a, b) {
+  await a.evaluate(watchLink);
+  await b.evaluate(watchLink);
+  const start = await a.evaluate(() => window.__crv.net.tick);
+  await a.waitForFunction((t) => window.__crv.net.tick >= t, start + playTicks, { timeout: 300000 });
+  await b.waitForFunction((t) => window.__crv.net.tick >= t, start + playTicks - 200, { timeout: 300000 });
+  const [x, y] = [await a.evaluate(() => window.__net), await b.evaluate(() => window.__net)];
+  assert.equal(x.desync || y.desync, false, 'no drift');
+  assert.ok(x.compared >= playTicks / 120 - 2 && y.compared >= playTicks / 120 - 2, `exchanges compared: ${x.compared}, ${y.compared}`);
 }
 
 describe('two computers, one match through the relay', { timeout: 900000 }, () => {
-  const shared = { browser: null, launchers: [] };
+  const shared = { browser: null, launchers: [], a: null, b: null };
   before(async () => {
     shared.browser = await launchChromium();
+    for (let k = 0; k < 3; k++) shared.launchers.push(await startLauncher({ env: { CORVANTIS_RELAY_PORT: relayBase() } }));
+    shared.a = await openGame(shared.browser, `${shared.launchers[0].url}?test`);
+    shared.b = await openGame(shared.browser, `${shared.launchers[1].url}?test`);
+    await noPictures(shared.a.page);
+    await noPictures(shared.b.page);
   });
   after(async () => {
     await shared.browser?.close();
     for (const l of shared.launchers) await l.stop();
   });
-  const launcher = async () => {
-    const l = await startLauncher({ env: { CORVANTIS_RELAY_PORT: relayBase() } });
-    shared.launchers.push(l);
-    return l;
-  };
 
-  test('a duel: both see the same two players, agree at every exchange, and a dropped joiner sends the host back to the menu', async () => {
-    const [la, lb] = [await launcher(), await launcher()];
-    const a = await openGame(shared.browser, `${la.url}?test`);
-    const b = await openGame(shared.browser, `${lb.url}?test`);
-    try {
-      await a.page.evaluate(() => { window.__crv.save.name = 'Hosting Hana'; });
-      await b.page.evaluate(() => { window.__crv.save.name = 'Joining Jo'; });
-      await hostAndJoin(a.page, b.page, { mode: 'duel', world: 'white', duelWorld: 'white', size: 1, diff: 'easy' });
-      const [na, nb] = [await a.page.evaluate(names), await b.page.evaluate(names)];
-      assert.deepEqual(na, nb);
-      assert.deepEqual(na, ['0:Hosting Hana', '1:Joining Jo']);
-      assert.deepEqual(await a.page.evaluate(() => window.__crv.match.human.name), 'Hosting Hana');
-      assert.deepEqual(await b.page.evaluate(() => window.__crv.match.human.name), 'Joining Jo');
-      await playAlong(a.page, b.page);
-      await b.context.close();
-      await a.page.waitForFunction(() => window.__crv.menuOn && window.__crv.menu.screen === 'play', null, { timeout: 60000 });
-      assert.match(await a.page.evaluate(() => document.body.textContent), /The other player left, or the connection dropped\./);
-      assert.deepEqual([...a.errors, ...b.errors], []);
-    } finally {
-      await a.context.close();
-      await b.context.close().catch(() => {});
-    }
+  test('co-op: both players on one side against bots, in step, and back to the menu together', async () => {
+    const [a, b] = [shared.a.page, shared.b.page];
+    await hostAndJoin(a, b, { mode: 'coop', world: 'white', duelWorld: 'white', size: 3, diff: 'easy' });
+    assert.deepEqual(await b.evaluate(() => window.__crv.match.players.map((p) => p.team)), [0, 0]);
+    assert.deepEqual(await a.evaluate(names), await b.evaluate(names));
+    await playAlong(a, b);
+    // The host leaves for the menu; the joiner is sent there too, with the toast.
+    await a.evaluate(() => window.__crv.toMenu());
+    await b.waitForFunction(() => window.__crv.menuOn && window.__crv.menu.screen === 'play', null, { timeout: 60000 });
+    assert.match(await b.evaluate(() => document.body.textContent), /The other player left, or the connection dropped\./);
+    assert.deepEqual([...shared.a.errors, ...shared.b.errors], []);
   });
 
-  test('co-op: both players on one side against bots, in step', async () => {
-    const [la, lb] = [await launcher(), await launcher()];
-    const a = await openGame(shared.browser, `${la.url}?test`);
-    const b = await openGame(shared.browser, `${lb.url}?test`);
-    try {
-      await hostAndJoin(a.page, b.page, { mode: 'coop', world: 'white', duelWorld: 'white', size: 3, diff: 'easy' });
-      const seats = await b.page.evaluate(() => window.__crv.match.players.map((p) => p.team));
-      assert.deepEqual(seats, [0, 0]);
-      assert.deepEqual(await a.page.evaluate(names), await b.page.evaluate(names));
-      await playAlong(a.page, b.page);
-      assert.deepEqual([...a.errors, ...b.errors], []);
-    } finally {
-      await a.context.close();
-      await b.context.close();
-    }
+  test('a duel: both see the same two players, agree at every exchange, and a dropped joiner sends the host back to the menu', async () => {
+    const [a, b] = [shared.a.page, shared.b.page];
+    await a.evaluate(() => { window.__crv.save.name = 'Hosting Hana'; });
+    await b.evaluate(() => { window.__crv.save.name = 'Joining Jo'; });
+    await hostAndJoin(a, b, { mode: 'duel', world: 'white', duelWorld: 'white', size: 1, diff: 'easy' });
+    const [na, nb] = [await a.evaluate(names), await b.evaluate(names)];
+    assert.deepEqual(na, nb);
+    assert.deepEqual(na, ['0:Hosting Hana', '1:Joining Jo']);
+    assert.equal(await a.evaluate(() => window.__crv.match.human.name), 'Hosting Hana');
+    assert.equal(await b.evaluate(() => window.__crv.match.human.name), 'Joining Jo');
+    await playAlong(a, b);
+    await shared.b.context.close();
+    await a.waitForFunction(() => window.__crv.menuOn && window.__crv.menu.screen === 'play', null, { timeout: 60000 });
+    assert.match(await a.evaluate(() => document.body.textContent), /The other player left, or the connection dropped\./);
+    assert.deepEqual(shared.a.errors, []);
   });
 
   test('a Chromium host and a Firefox joiner stay in step', async () => {
-    const [la, lb] = [await launcher(), await launcher()];
-    const a = await openGame(shared.browser, `${la.url}?test`);
+    const a = shared.a.page;
     const firefox = await launchFirefox();
     try {
       const b = await firefox.newPage();
-      await b.goto(`${lb.url}?test`);
+      await b.goto(`${shared.launchers[2].url}?test`);
       await b.waitForFunction(() => window.__crv?.last > 0, { timeout: 60000 });
-      await noPictures(a.page);
       await noPictures(b);
-      const port = await a.page.evaluate(async () => {
-        await window.__crv.hostGame({ mode: 'versus', world: 'white', duelWorld: 'white', size: 2, diff: 'easy' });
-        return (await (await fetch('/api/host/start')).json()).port;
-      });
+      const port = await host(a, { mode: 'versus', world: 'white', duelWorld: 'white', size: 2, diff: 'easy' });
       await b.evaluate((where) => window.__crv.joinGame(where), `127.0.0.1:${port}`);
-      await a.page.waitForFunction(running, null, { timeout: 60000 });
+      await a.waitForFunction(running, null, { timeout: 60000 });
       await b.waitForFunction(running, { timeout: 60000 });
-      assert.deepEqual(await a.page.evaluate(names), await b.evaluate(names));
-      await a.page.evaluate(watchLink);
+      assert.deepEqual(await a.evaluate(names), await b.evaluate(names));
+      await a.evaluate(watchLink);
       await b.evaluate(watchLink);
-      const start = await a.page.evaluate(() => window.__crv.net.tick);
-      await a.page.waitForFunction((t) => window.__crv.net.tick >= t, start + playTicks, { timeout: 300000 });
-      const [x, y] = [await a.page.evaluate(() => window.__net), await b.evaluate(() => window.__net)];
+      const start = await a.evaluate(() => window.__crv.net.tick);
+      await a.waitForFunction((t) => window.__crv.net.tick >= t, start + playTicks, { timeout: 300000 });
+      const [x, y] = [await a.evaluate(() => window.__net), await b.evaluate(() => window.__net)];
       assert.equal(x.desync || y.desync, false);
       assert.ok(x.compared >= playTicks / 120 - 2, `exchanges compared: ${x.compared}`);
-      assert.deepEqual(a.errors, []);
+      assert.deepEqual(shared.a.errors, []);
     } finally {
-      await a.context.close();
       await firefox.close();
     }
   });

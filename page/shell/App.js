@@ -361,6 +361,12 @@ export class App {
     request?.catch?.(() => {});
   }
 
+  // The camera shakes for a blast or a quake near the view; the match
+  // (through its game) and the worlds' scenery both ask here.
+  shake(x, y, z, r) {
+    this.match?.rig?.fx?.shake?.(x, y, z, r);
+  }
+
   hudToast(text) {
     return hudToast(text);
   }

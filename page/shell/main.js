@@ -10,8 +10,10 @@ import '../worlds/registerWorlds.js';
 import { AudioEngine } from '../present/audio/AudioEngine.js';
 import { Menu } from './menu/Menu.js';
 import { Hud } from '../present/hud/Hud.js';
+import { makeFx } from '../present/fx/FxSystem.js';
+import { makeWeather } from '../present/weather/Weather.js';
 
-const app = new App({ parts: { AudioEngine, Hud, Menu, loadCharacters: () => loadCharacters(characterBlobs) } });
+const app = new App({ parts: { AudioEngine, Hud, Menu, makeFx, makeWeather, loadCharacters: () => loadCharacters(characterBlobs) } });
 // Under ?test the browser tests may start a match in a test world (no menu
 // offers one, and launches still map it to the glacier) and hash its state,
 // to hold a drawn match against the same match run headless in Node, or

@@ -99,7 +99,7 @@ function chase(app, match, dt) {
   const back = world.raycast?.(_pivot.x, _pivot.y, _pivot.z, -_dir.x, -_dir.y, -_dir.z, app.camDist + 0.4, 0.4);
   const distance = back ? Math.max(0.6, back.t - 0.35) : app.camDist;
   camera.position.set(_pivot.x - _dir.x * distance, _pivot.y - _dir.y * distance, _pivot.z - _dir.z * distance);
-  const shake = app.save.settings.shake ? (match.rig?.fx?.shake ?? 0) : 0;
+  const shake = app.save.settings.shake ? (match.rig?.fx?.shakeAmt ?? 0) : 0;
   if (shake > 0) {
     camera.position.x += (Math.random() - 0.5) * shake;
     camera.position.y += (Math.random() - 0.5) * shake;

@@ -299,7 +299,9 @@ export class App {
     dress(match, { preset: this.q, renderer: this.renderer, makeFx: this.parts.makeFx,
       makeWeather: this.parts.makeWeather });
     // After dressing: the lights and shadows it sets are part of each program.
-    if (armWarmUp(match.scene, [...(match.world.warmMaterials?.() ?? []), ...match.warmMaterials()])) match.warmInvis = true;
+    const rig = match.rig;
+    const samples = [...(rig?.fx?.warmSamples?.() ?? []), ...(rig?.weather?.warmSamples?.() ?? [])];
+    if (armWarmUp(match.scene, [...(match.world.warmMaterials?.() ?? []), ...match.warmMaterials(), ...samples])) match.warmInvis = true;
   }
 
   // For worlds whose sky changes in play; colours as the sky record's.

@@ -111,7 +111,8 @@ describe('menus and the match overlay', { timeout: 900000 }, () => {
       await click(page, 'gfx:medium');
       assert.equal(await page.evaluate(() => window.__crv.save.settings.quality), 'medium');
       assert.equal(await page.evaluate(() => window.__crv.renderer !== window.__oldRenderer), true, 'a new renderer');
-      await click(page, 'gfx:low');
+      // What follows is not about the picture.
+      await page.evaluate(() => { window.__crv.noDraw = true; });
       // Dragging: input events without a change event.
       const fov = await page.evaluate(() => {
         const s = document.querySelector('#menu input[data-i="set.fov"]');

@@ -8,6 +8,7 @@ import { PointPool } from './PointPool.js';
 import { puff } from './puff.js';
 import { RingPool } from './RingPool.js';
 import { decayShake, shakeAt } from './shakeLevel.js';
+import { warmSample } from './warmSample.js';
 
 // The effects of one match's scene: puffs of glowing particles, expanding
 // rings, fading lines, lightning flashes and how hard the camera shakes.
@@ -93,6 +94,11 @@ export class FxSystem {
     this.flashes.update(t);
     this.lines.update(t, this.cam);
     this.shakeAmt = decayShake(this.shakeAmt, t);
+  }
+
+  // One sample of each kind of pooled object, for the first frame's warm-up.
+  warmSamples() {
+    return [this.points, this.rings.meshes[0], this.lines.mesh, this.flashes.sprites[0]].map(warmSample).filter(Boolean);
   }
 
   dispose() {

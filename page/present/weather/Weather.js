@@ -2,6 +2,7 @@ import { BufferAttribute, BufferGeometry, Points, PointsMaterial, Vector3 } from
 import { drift, scatter } from './weatherBox.js';
 import { weatherKinds, weatherOpacity } from './weatherKinds.js';
 import { weatherTexture } from './weatherTextures.js';
+import { warmSample } from '../fx/warmSample.js';
 
 // Rain, snow or bubbles in a box that travels with the camera: one point
 // cloud of the preset's size, made once per dressing. The world's current
@@ -69,6 +70,11 @@ export class Weather {
     drift(this.box, dt > 0 ? dt : 0, step);
     this.points.position.copy(this.at);
     this.attr.needsUpdate = true;
+  }
+
+  // The flakes' sample for the first frame's warm-up.
+  warmSamples() {
+    return [warmSample(this.points)];
   }
 
   dispose() {

@@ -211,7 +211,11 @@ describe('the audio engine in the page', { timeout: 600000 }, () => {
         });
       }
       await ctx.startRendering();
-      await new Promise((done) => setTimeout(done, 200));
+      // The sources' ended events come after the render, however late on a
+      // slow machine: wait for them (up to 30 s), not for a set time.
+      for (let waited = 0; engine.graph.live > 0 && waited < 30000; waited += 50) {
+        await new Promise((done) => setTimeout(done, 50));
+      }
       return { live, after: engine.graph.live };
     });
     const early = Math.max(...seen.live.slice(10, 30));

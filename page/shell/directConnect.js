@@ -119,7 +119,7 @@ export const directConnect = {
     const cfg = checkedConfig({
       mode: duel ? 'duel' : 'custom', net: true, world: duel ? options.duelWorld : options.world,
       size: options.size, diff: options.diff, teams: [side0, side1], away: [false, this.clash(side0, side1)],
-      players: [{ ...this.me(), team: 0 }, { ...checkedPlayer(joiner, options.mode === 'coop' ? 0 : 1) }],
+      players: [{ ...this.me(), team: 0 }, checkedPlayer(joiner, options.mode === 'coop' ? 0 : 1)],
       seed: 1 + Math.floor(Math.random() * seedMax),
     });
     ws.send(JSON.stringify({ t: 'start', cfg, delay }));
